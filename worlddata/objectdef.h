@@ -128,7 +128,8 @@ struct spieler {
     spieler();
 };
 
-// Everything "main.cfg" holds.
+// Everything "main.cfg" holds. About 2 MB: keep it in a long-lived or heap-allocated place,
+// never several copies on one stack.
 struct WorldObjects {
     ExplosionTable explosion;
     hud hudSection;

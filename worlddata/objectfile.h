@@ -21,4 +21,10 @@ std::string objectFileText(const WorldObjects& world);
 // Replaces the file whole once the new text is complete. Throws FileError.
 void saveObjectFile(const std::filesystem::path& file, const WorldObjects& world);
 
+class LineReader;
+
+// Reads the next line as a numbered section header "[N]" (the effects file uses the same
+// headers) and returns N; throws FileError unless it is such a header with N <= `highest`.
+int readSectionHeader(LineReader& in, int highest);
+
 } // namespace worlddata
