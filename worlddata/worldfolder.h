@@ -22,7 +22,8 @@ std::optional<std::string> readLink(const std::filesystem::path& worldFolder);
 void writeLink(const std::filesystem::path& worldFolder, const std::string& mediaWorld);
 
 // The folder "graphics.dat" and "sounds.dat" come from: the linked media world's folder (one step,
-// never followed further) or the world's own folder.
+// never followed further) or the world's own folder. Throws FileError when "linked.dat" is
+// unreadable or names a world that has no folder.
 std::filesystem::path mediaFolder(const std::filesystem::path& gameFolder, const std::string& world);
 
 struct TextColour {
