@@ -98,6 +98,15 @@ struct CellGrid {
 
 using Cave = CellGrid<maps>;
 
+// The drawing offsets of the current quarter of a step (pixels), set at each quarter point.
+struct SmoothOffsets {
+    std::int8_t straight = 0;
+    std::int8_t rollX = 0;
+    std::int8_t rollY = 0;
+    std::int8_t diagonalX = 0;
+    std::int8_t diagonalY = 0;
+};
+
 struct earthdig {
     bool digging = false;
     std::int32_t x = 0;
@@ -162,8 +171,13 @@ struct PlayState {
     bool firstRateDone = false;
     bool secondRateRunning = false;
 
-    // The player's input requests and animation counters
+    // The drawing offsets of the current quarter (set at the quarter points)
+    SmoothOffsets smooth;
+
+    // The player's input requests, the direction states of the previous step, and the
+    // animation counters
     bool requestLeft = false, requestRight = false, requestUp = false, requestDown = false;
+    bool heldUp = false, heldDown = false, heldLeft = false, heldRight = false;
     std::int32_t pushSoundCounter = 1;
     std::int32_t boredCounter = 1;
     std::int32_t boredTicker = 1;
@@ -194,7 +208,14 @@ struct Level {
     // Inner (simulated) cells are x = 2..mapsizeX-1, y = 2..mapsizeY-1.
     int width() const { return properties.mapsizeX; }
     int height() const { return properties.mapsizeY; }
+    // Ticks of one simulation step: speed * 4 + finetuning.
+    int stepLength() const { return state.stepBase + state.finetuning; }
 };
+
+// Cells of the 80 x 60 grid; anything outside holds nothing and is never touched.
+constexpr bool isInGrid(int x, int y) { return x >= 1 && x <= kCaveWidth && y >= 1 && y <= kCaveHeight; }
+// Numbers a cell may hold: 0..150. Other numbers (from 8-bit spawn fields, say) name no object.
+constexpr bool isObjectNumber(int n) { return n >= 0 && n < kObjectTableSize; }
 
 // Cell operations used by every behaviour.
 void resetCell(maps& cell);

@@ -1,0 +1,69 @@
+#include "fixtureworld.h"
+
+#include "worlddata/effects.h"
+#include "worlddata/level.h"
+#include "worlddata/objectfile.h"
+
+#include <atomic>
+#include <string>
+#include <unistd.h>
+
+namespace enginetest {
+
+namespace fs = std::filesystem;
+
+TempFolder::TempFolder() {
+    static std::atomic<int> counter = 0;
+    path_ = fs::temp_directory_path() /
+            ("gemtrove-engine-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    fs::remove_all(path_);
+    fs::create_directories(path_);
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+}
+
+void writeTinyWorld(const fs::path& gameFolder) {
+    const fs::path world = gameFolder / "worlds" / "Tiny";
+    fs::create_directories(world);
+
+    worlddata::WorldObjects objects;
+    auto define = [&](int n, const char* name, const char* type) -> worlddata::ObjectDef& {
+        worlddata::ObjectDef& o = objects.objects[n];
+        o.exists = true;
+        o.name = name;
+        o.type = type;
+        return o;
+    };
+    define(3, "Steel", worlddata::type::block).sideFall = false;
+    define(4, "Earth", worlddata::type::earth);
+    worlddata::ObjectDef& diamond = define(5, "Diamond", worlddata::type::pickup);
+    diamond.canFall = true;
+    diamond.sideFall = true;
+    diamond.upDiamonds = 1;
+    diamond.upScore1 = 10;
+    worlddata::saveObjectFile(world / "main.cfg", objects);
+    worlddata::saveEffectsFile(world / "sfx.cfg", worlddata::EffectTable{});
+
+    worlddata::leveldata level;
+    level.name = "Tiny";
+    level.mapsizeX = 20;
+    level.mapsizeY = 15;
+    level.diamondsToWin = 2;
+    level.timeLeft = 30;
+    level.speed = 1;
+    level.finetuning = 0;
+    worlddata::LevelMap map;
+    for (int y = 1; y <= 15; ++y)
+        for (int x = 1; x <= 20; ++x)
+            map.at(x, y) = (x == 1 || y == 1 || x == 20 || y == 15) ? 3 : 4;
+    const int row3[] = {1, 4, 5, 4, 5, 4, 4, 2}; // columns 3..10
+    for (int i = 0; i < 8; ++i)
+        map.at(3 + i, 3) = row3[i];
+    map.at(3, 4) = 3; // the diamonds rest on earth; the start on steel
+    worlddata::writeLevel(world, worlddata::levelBaseName(1), level, "Test", map);
+}
+
+} // namespace enginetest

@@ -1,0 +1,137 @@
+// Replay files and scripts, and whole levels played headless through gtreplay.
+
+#include "fixtureworld.h"
+
+#include "gemtrove/engine/headless.h"
+#include "gemtrove/engine/replay.h"
+#include "worlddata/fileerror.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <memory>
+
+using namespace enginetest;
+using engine::InputState;
+
+namespace {
+
+TEST(ReplayFile, WrittenAndReadBack) {
+    engine::Replay replay{"Tiny", 7, 18446744073709551615ull, 3, {}};
+    replay.ticks.assign(40, InputState{});
+    replay.ticks.insert(replay.ticks.end(), 3, InputState{.up = true, .fire = true});
+    replay.ticks.push_back(InputState{.right = true});
+    const std::string text = engine::replayText(replay);
+    EXPECT_EQ(text,
+              "GTREPLAY 1\r\nWorld : Tiny\r\nLevel : 7\r\nSeed : 18446744073709551615\r\nLives : 3\r\n"
+              "Ticks : 44\r\n- 40\r\nUF 3\r\nR 1\r\n");
+    EXPECT_EQ(engine::parseReplay("r.gtr", text), replay);
+
+    engine::Replay test{"Tiny", std::nullopt, 5, 4, {}};
+    EXPECT_EQ(engine::parseReplay("r.gtr", engine::replayText(test)), test);
+}
+
+TEST(ReplayFile, MalformedFilesAreRejectedWithTheirLine) {
+    const std::string header = "GTREPLAY 1\nWorld : Tiny\nLevel : 1\nSeed : 5\nLives : 4\n";
+    const std::pair<std::string, std::string> cases[] = {
+        {"GTREPLAY 2\n", "r.gtr, line 1: not a replay file"},
+        {"GTREPLAY 1\nWorld : Tiny\nLevel : 100\n", "r.gtr, line 3: Level \"100\""},
+        {"GTREPLAY 1\nWorld : Tiny\nLevel : 1\nSeed : x\n", "r.gtr, line 4: Seed \"x\""},
+        {"GTREPLAY 1\nWorld : Tiny\nLevel : 1\nSeed : 5\n", "r.gtr, line 5: file ends early"},
+        {header + "Ticks : 2\nRU 2\n", "r.gtr, line 7: expected an input"},
+        {header + "Ticks : 2\nR 0\n", "r.gtr, line 7: expected an input"},
+        {header + "Ticks : 2\nR\n", "r.gtr, line 7: expected an input"},
+        {header + "Ticks : 2\nR 3\n", "r.gtr, line 7: more ticks than the 2"},
+        {header + "Ticks : 5\nR 3\n", "r.gtr: the runs hold 3 ticks, the header announces 5"},
+    };
+    for (const auto& [text, message] : cases) {
+        try {
+            engine::parseReplay("r.gtr", text);
+            ADD_FAILURE() << "accepted: " << text;
+        } catch (const worlddata::FileError& e) {
+            EXPECT_EQ(std::string(e.what()).substr(0, message.size()), message) << e.what();
+        }
+    }
+}
+
+TEST(ReplayScript, StepsAndRepeats) {
+    const auto steps = engine::parseScript("s", " R*2 UF\n-  DL*1 ");
+    ASSERT_EQ(steps.size(), 5u);
+    EXPECT_EQ(steps[0], InputState{.right = true});
+    EXPECT_EQ(steps[1], InputState{.right = true});
+    EXPECT_EQ(steps[2], (InputState{.up = true, .fire = true}));
+    EXPECT_EQ(steps[3], InputState{});
+    EXPECT_EQ(steps[4], (InputState{.down = true, .left = true}));
+    for (const char* bad : {"X", "R*", "R*0", "FR", "RR", "R*x"})
+        EXPECT_THROW(engine::parseScript("s", bad), worlddata::FileError) << bad;
+}
+
+// Runs gtreplay with `arguments` and returns its standard output; `status` gets its exit status.
+std::string gtreplay(const std::string& arguments, int& status) {
+    const std::string command = std::string(GTREPLAY_PATH) + " " + arguments + " 2>&1";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    std::string output;
+    std::array<char, 512> buffer;
+    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe.get()))
+        output.append(buffer.data(), n);
+    status = WEXITSTATUS(pclose(pipe.release()));
+    return output;
+}
+
+class Gtreplay : public testing::Test {
+protected:
+    void SetUp() override { writeTinyWorld(folder.path()); }
+    std::string game() const { return "--game '" + folder.path().string() + "'"; }
+    std::string file(const char* name) const { return "'" + (folder.path() / name).string() + "'"; }
+    TempFolder folder;
+};
+
+TEST_F(Gtreplay, PlaysALevelToTheExitFromARecordedReplay) {
+    int status = -1;
+    const std::string recorded =
+        gtreplay(game() + " --world Tiny --level 1 --seed 99 --script 'R*7' --record " + file("win.gtr"), status);
+    ASSERT_EQ(status, 0) << recorded;
+    EXPECT_NE(recorded.find("exit reached: yes"), std::string::npos) << recorded;
+
+    const std::string first = gtreplay(game() + " --grid --expect-exit " + file("win.gtr"), status);
+    ASSERT_EQ(status, 0) << first;
+    EXPECT_NE(first.find("state: next\n"), std::string::npos) << first;
+    EXPECT_NE(first.find("diamonds: 2 of 2\n"), std::string::npos) << first;
+    // Two diamonds at 10 points, and the time left (of 30 units) counted into the score.
+    const engine::Replay replay = engine::readReplay(folder.path() / "win.gtr");
+    const engine::HeadlessResult result = engine::playReplay(folder.path(), replay);
+    EXPECT_TRUE(result.exitReached);
+    EXPECT_EQ(result.time, 0);
+    EXPECT_GT(result.score, 20 + 25);
+    EXPECT_LE(result.score, 20 + 30);
+
+    // The same replay gives the same outcome every time.
+    EXPECT_EQ(gtreplay(game() + " --grid " + file("win.gtr"), status), first);
+}
+
+TEST_F(Gtreplay, LosesTheLevelWhenTheTimeRunsOut) {
+    int status = -1;
+    const std::string out =
+        gtreplay(game() + " --world Tiny --level 1 --script 'R*2' --record " + file("lose.gtr") + " --expect-exit", status);
+    EXPECT_EQ(status, 3) << out;
+    EXPECT_NE(out.find("state: timeup\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("exit reached: no\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("time: 0\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("diamonds: 1 of 2\n"), std::string::npos) << out;
+}
+
+TEST_F(Gtreplay, ReportsBadArgumentsAndFiles) {
+    int status = -1;
+    std::string out = gtreplay(game() + " --world Tiny --script R", status);
+    EXPECT_EQ(status, 2);
+    EXPECT_NE(out.find("either --level N or --test"), std::string::npos) << out;
+    out = gtreplay(game() + " --world Nowhere --level 1 --script R", status);
+    EXPECT_EQ(status, 2);
+    EXPECT_NE(out.find("Nowhere: world folder not found"), std::string::npos) << out;
+    out = gtreplay(game() + " " + file("missing.gtr"), status);
+    EXPECT_EQ(status, 2);
+    EXPECT_NE(out.find("missing.gtr: cannot open"), std::string::npos) << out;
+}
+
+} // namespace
