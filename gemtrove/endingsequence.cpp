@@ -1,5 +1,6 @@
 #include "gemtrove/endingsequence.h"
 
+#include "gemtrove/bounce.h"
 #include "worlddata/fileerror.h"
 #include "worlddata/textfile.h"
 
@@ -15,21 +16,6 @@ std::string_view text(EndingState s) {
 namespace {
 
 constexpr int kVisibleLines = 8;
-
-int dropBounce(int offset) {
-    switch (offset) {
-    case -20: return 15;
-    case 15: return -11;
-    case -11: return 8;
-    case 8: return -6;
-    case -6: return 4;
-    case 4: return -3;
-    case -3: return 2;
-    case 2: return -1;
-    case -1: return 0;
-    default: return offset;
-    }
-}
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "gemtrove/titlescreen.h"
 
+#include "gemtrove/bounce.h"
 #include "worlddata/worldfolder.h"
 
 #include <algorithm>
@@ -19,24 +20,6 @@ std::string_view text(GameMode m) {
 }
 
 namespace {
-
-// Bounce of the panel (falling in from above) and of the menu (rising from below).
-int panelBounce(int offset) {
-    switch (offset) {
-    case -20: return 15;
-    case 15: return -11;
-    case -11: return 8;
-    case 8: return -6;
-    case -6: return 4;
-    case 4: return -3;
-    case -3: return 2;
-    case 2: return -1;
-    case -1: return 0;
-    default: return offset;
-    }
-}
-
-int menuBounce(int offset) { return -panelBounce(-offset); }
 
 int cyclic(int value, int direction, int count) { return (value - 1 + direction + count) % count + 1; }
 
@@ -149,14 +132,14 @@ void TitleScreen::stepEntry(TitleTick& out) {
     }
     if (panelOffset == -20)
         out.play(TitleSound::bong);
-    panelOffset = panelOffset < -20 ? panelOffset + 20 : panelBounce(panelOffset);
+    panelOffset = panelOffset < -20 ? panelOffset + 20 : dropBounce(panelOffset);
     if (panelOffset >= -19 && panelOffset <= -1)
         titleCounter = 128;
     if (panelOffset != 0)
         return;
     if (menuOffset == 20)
         out.play(TitleSound::bong);
-    menuOffset = menuOffset > 20 ? menuOffset - 20 : menuBounce(menuOffset);
+    menuOffset = menuOffset > 20 ? menuOffset - 20 : riseBounce(menuOffset);
     if (menuOffset >= 1 && menuOffset <= 19)
         titleCounter = 128;
 }
