@@ -1,0 +1,136 @@
+#pragma once
+// The game window `Tgamewindow` ("Main Game"): the 800 x 600 display shown scaled, the 11 ms
+// frame timer that runs the play tick, the steering from keyboard and joystick, the loading
+// sequence and the level gates. It is the engine's PlayHost and the loader's LoadingHost.
+
+#include "gemtrove/engine/cave.h"
+#include "gemtrove/engine/cavedrawing.h"
+#include "gemtrove/engine/caveplay.h"
+#include "gemtrove/engine/playhost.h"
+#include "gemtrove/engine/random.h"
+#include "gemtrove/engine/replay.h"
+#include "gemtrove/gameaudio.h"
+#include "gemtrove/gamemedia.h"
+#include "gemtrove/levelgates.h"
+#include "gemtrove/options.h"
+#include "gemtrove/playscene.h"
+#include "gemtrove/surfacecanvas.h"
+#include "gemtrove/worldloader.h"
+#include "platform/steering.h"
+#include "platform/surface.h"
+#include "platform/surfaceview.h"
+#include "platform/testscript.h"
+
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <QTimer>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace game {
+
+struct GameWindowSetup {
+    std::filesystem::path gameFolder;
+    Options options;
+    bool testMode = false;
+    bool skipWaits = false;                                  // no Wait(n) pauses and no gate pacing
+    std::optional<engine::Replay> replay;                    // feeds the steering instead of the devices
+    std::optional<std::vector<platform::ScriptCommand>> script; // end-to-end commands, one step per tick
+};
+
+class Tgamewindow : public QMainWindow, public engine::PlayHost, private LoadingHost {
+    Q_OBJECT
+public:
+    static constexpr int kDisplayWidth = 800, kDisplayHeight = 600;
+    static constexpr int kTickMilliseconds = 11;
+
+    Tgamewindow(GameWindowSetup setup, GameAudioLibrary& audio);
+    ~Tgamewindow() override;
+
+    // Test mode: loads "test.cfg"/"test.dat" of the game folder in `world` and plays it. A load
+    // that fails is reported and leaves the frame timer stopped. Returns whether it loaded.
+    bool playTestLevel(const std::string& world);
+
+    const engine::Level& level() const { return *level_; }
+    const platform::Surface& display() const { return display_; }
+    bool timerRunning() const { return timer_.isActive(); }
+    // One tick by hand.
+    void tick();
+
+    // engine::PlayHost
+    void drawCave(const engine::Level& level) override;
+    void drawScoreAndFlip(const engine::Level& level) override;
+    void flashExitOpened() override;
+    void stopTimer() override;
+    void startTimer() override;
+    void runRestartGates(const engine::Level& level) override;
+    void nextLevel() override;
+    void endGame() override;
+
+signals:
+    // Outside test mode, for whoever runs the game on: the level is over, or the game is.
+    void levelOver();
+    void gameEnded();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // LoadingHost
+    void wait(int seconds) override;
+    void showStatus(const std::string& text) override;
+    void showSprites() override;
+    void closeGate() override;
+    void openGate() override;
+    void levelLoaded(engine::Level& level) override;
+
+    engine::InputState steeringInput();
+    int measuredFrameRate();
+    // How a finished frame reaches the screen: with the next paint (frames of the running
+    // play), at once, or at once but not faster than the gates' frame rate.
+    enum class Present { later, now, paced };
+    void present(Present how);
+    void flipped();
+    void reportError(const std::string& text);
+    std::optional<int> scriptCommand(const platform::ScriptCommand& command);
+
+    GameWindowSetup setup_;
+    GameAudioLibrary& audio_;
+    engine::AudioSetup sound_;
+
+    platform::Surface display_{kDisplayWidth, kDisplayHeight};
+    platform::SurfaceView* view_ = nullptr;
+    GameMedia media_;
+    SurfaceCanvas canvas_;
+    PlayScene scene_;
+    engine::CaveDrawing cave_;
+    LevelGates gates_;
+    WorldLoader loader_;
+
+    std::unique_ptr<engine::Level> level_;
+    engine::Random random_;
+    std::unique_ptr<engine::CavePlay> play_;
+    int currentLevel_ = 1;
+
+    QTimer timer_;
+    QElapsedTimer presentClock_;
+    bool flashing_ = false;
+    QElapsedTimer rateClock_;
+    int ticksThisSecond_ = 0;
+    int frameRate_ = 91;
+    long replayTick_ = 0;
+
+    platform::KeyboardSteering keyboard_;
+    std::unique_ptr<platform::JoystickSteering> joystick_;
+    std::unique_ptr<platform::ScriptRunner> script_;
+};
+
+} // namespace game

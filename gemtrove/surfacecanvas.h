@@ -1,0 +1,43 @@
+#pragma once
+// The canvas on the display's RGB565 back surface: pictures from the world's media, text through
+// the platform's fonts, and a flip that hands the finished frame to whoever shows it.
+
+#include "gemtrove/gamemedia.h"
+#include "gemtrove/screencanvas.h"
+#include "platform/surface.h"
+#include "platform/textpainter.h"
+
+#include <functional>
+#include <set>
+#include <string>
+
+namespace game {
+
+class SurfaceCanvas final : public ScreenCanvas {
+public:
+    // `flip` is called for every flipped frame; the surface then holds it.
+    SurfaceCanvas(platform::Surface& surface, const GameMedia& media, std::function<void()> flip = {});
+
+    int findPicture(std::string_view name) const override;
+    void fill(std::uint32_t rgb) override;
+    void drawPicture(int picture, int x, int y) override;
+    void drawTiled(int picture, int x, int y) override;
+    void drawText(int x, int y, std::string_view text, const engine::TextLook& look) override;
+    void flip() override;
+
+    int findSidePicture(std::string_view name) const override;
+    void drawSidePicture(int picture, int x, int y, bool tiled) override;
+
+    platform::Surface& surface() { return surface_; }
+
+private:
+    void tile(const platform::PictureBook& book, int picture, int x, int y);
+
+    platform::Surface& surface_;
+    const GameMedia& media_;
+    std::function<void()> flip_;
+    platform::TextPainter text_;
+    mutable std::set<std::string> reportedMissing_;
+};
+
+} // namespace game
