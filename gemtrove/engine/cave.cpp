@@ -28,17 +28,28 @@ void placeObject(Level& level, Random& random, int x, int y, int object) {
 }
 
 void findPlayer(Level& level) {
+    // The last start object or player in row order (rows top to bottom, columns left to right)
+    // gives the position; any player makes it alive. The grid is walked column by column, as
+    // it is stored.
     PlayState& s = level.state;
     s.playerAlive = false;
-    for (int y = 1; y <= level.height(); ++y) {
-        for (int x = 1; x <= level.width(); ++x) {
-            int object = level.cave.at(x, y).objectNumber;
-            if (object == worlddata::kObjectStart || object == kPlayer) {
-                s.playerX = static_cast<std::int8_t>(x);
-                s.playerY = static_cast<std::int8_t>(y);
-                s.playerAlive = object == kPlayer;
+    int lastX = 0, lastY = 0;
+    for (int x = 1; x <= level.width(); ++x) {
+        for (int y = 1; y <= level.height(); ++y) {
+            const int object = level.cave.at(x, y).objectNumber;
+            if (object != worlddata::kObjectStart && object != kPlayer)
+                continue;
+            if (object == kPlayer)
+                s.playerAlive = true;
+            if (y > lastY || (y == lastY && x > lastX)) {
+                lastX = x;
+                lastY = y;
             }
         }
+    }
+    if (lastY > 0) {
+        s.playerX = static_cast<std::int8_t>(lastX);
+        s.playerY = static_cast<std::int8_t>(lastY);
     }
 }
 

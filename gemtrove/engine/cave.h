@@ -212,6 +212,12 @@ struct Level {
     int stepLength() const { return state.stepBase + state.finetuning; }
 };
 
+// A deadline `span` time units below `time` (amoeba and transformer timers). World files may
+// give any span; the difference wraps around instead of overflowing.
+constexpr std::int32_t timeMinus(std::int32_t time, std::int32_t span) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(time) - static_cast<std::uint32_t>(span));
+}
+
 // Cells of the 80 x 60 grid; anything outside holds nothing and is never touched.
 constexpr bool isInGrid(int x, int y) { return x >= 1 && x <= kCaveWidth && y >= 1 && y <= kCaveHeight; }
 // Numbers a cell may hold: 0..150. Other numbers (from 8-bit spawn fields, say) name no object.

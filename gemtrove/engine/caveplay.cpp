@@ -139,8 +139,8 @@ void CavePlay::simulationStep() {
         }
     }
 
-    for (int y = 2; y < level.height(); ++y) {
-        for (int x = 2; x < level.width(); ++x) {
+    for (int x = 2; x < level.width(); ++x) {
+        for (int y = 2; y < level.height(); ++y) {
             maps& cell = level.cave.at(x, y);
             cell.arrived = cell.vacatedByEnemy = cell.vacatedByPlayer = cell.grown = false;
         }
@@ -159,29 +159,40 @@ void CavePlay::movementScan() {
     Level& level = ctx_.level;
     const Cave& cave = level.cave;
     // Each handler looks at the cell's current object: one moved in earlier in this scan is met
-    // again unless its `arrived` mark stops it.
+    // again unless its `arrived` mark stops it. The kind is looked up again after each handler
+    // that may change the cell's own object (the player, respawner, amoeba and gravity). A cell
+    // whose explosion is pending is skipped by every handler: it is blown up in this tick.
     for (int y = 2; y < level.height(); ++y) {
         for (int x = 2; x < level.width(); ++x) {
             const maps& cell = cave.at(x, y);
-            if (cell.objectNumber == 0)
-                continue; // nothing for any handler to do
-            if (cell.objectNumber == kPlayer && !cell.arrived && !level.explosions.at(x, y).pending)
+            if (cell.objectNumber == 0 || level.explosions.at(x, y).pending)
+                continue;
+            ObjectKind kind = ctx_.kind(cell.objectNumber);
+            if (cell.objectNumber == kPlayer && !cell.arrived) {
                 playerTurn(ctx_, x, y);
-            if (ctx_.kindAt(x, y) == ObjectKind::umwandler)
+                kind = ctx_.kindAt(x, y);
+            }
+            if (kind == ObjectKind::umwandler)
                 converterTurn(ctx_, x, y);
-            if (ctx_.kindAt(x, y) == ObjectKind::respawn)
+            if (kind == ObjectKind::respawn) {
                 respawnTurn(ctx_, x, y);
-            if (ctx_.kindAt(x, y) == ObjectKind::transformer)
+                kind = ctx_.kindAt(x, y);
+            }
+            if (kind == ObjectKind::transformer)
                 transformerTurn(ctx_, x, y);
-            if (ctx_.kindAt(x, y) == ObjectKind::slime)
+            if (kind == ObjectKind::slime)
                 slimeTurn(ctx_, x, y);
-            const ObjectKind kind = ctx_.kindAt(x, y);
             if (kind == ObjectKind::growwall || kind == ObjectKind::growwallUpDown || kind == ObjectKind::growwallAll)
                 growwallTurn(ctx_, x, y);
-            if (ctx_.kindAt(x, y) == ObjectKind::amoeba)
+            if (kind == ObjectKind::amoeba) {
                 amoebaTurn(ctx_, x, y);
-            gravityTurn(ctx_, x, y);
-            if (ctx_.kindAt(x, y) == ObjectKind::enemy)
+                kind = ctx_.kindAt(x, y);
+            }
+            if (kind == ObjectKind::block || kind == ObjectKind::pickup) {
+                gravityTurn(ctx_, x, y);
+                kind = ctx_.kindAt(x, y);
+            }
+            if (kind == ObjectKind::enemy)
                 enemyTurn(ctx_, x, y);
         }
     }

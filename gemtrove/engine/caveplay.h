@@ -19,6 +19,7 @@ enum class TickOutcome {
     restarted, // a life was lost and the level restarted ("aufbau" again)
     nextLevel, // the level is over and was handed to the next-level step
     gameOver,  // the game ended after "gameover"
+    stopped,   // the player stopped the game with the stop key (GameKeys)
 };
 
 class CavePlay {

@@ -2,6 +2,7 @@
 
 #include "gemtrove/engine/context.h"
 #include "gemtrove/engine/random.h"
+#include "gemtrove/engine/spawn.h"
 
 namespace engine {
 
@@ -34,6 +35,82 @@ void orderExplosion(CaveContext& ctx, int x, int y) {
     explosion.explosionType = 2;
     explosion.spawnObject = kPlayer;
     ctx.queueSound(ctx.object(cell.objectNumber).onStart.sound, kNoVariant, x);
+}
+
+namespace {
+
+// One cell of the explosion pattern: destroyed when the radius reaches its ring and the cells
+// it lies behind (indices into this table, -1 for none) were destroyed too.
+struct PatternCell {
+    int ring, dx, dy, behind1, behind2;
+};
+
+constexpr PatternCell kPattern[] = {
+    {1, 1, 0, -1, -1},  {1, -1, 0, -1, -1}, {1, 0, 1, -1, -1},  {1, 0, -1, -1, -1},   //  0.. 3
+    {2, 1, 1, -1, -1},  {2, -1, 1, -1, -1}, {2, 1, -1, -1, -1}, {2, -1, -1, -1, -1},  //  4.. 7
+    {3, 2, 0, 0, -1},   {3, -2, 0, 1, -1},  {3, 0, 2, 2, -1},   {3, 0, -2, 3, -1},    //  8..11
+    {4, 1, 2, 0, 4},    {4, 1, -2, 0, 6},   {4, -1, 2, 1, 5},   {4, -1, -2, 1, 7},    // 12..15
+    {4, 2, 1, 2, 4},    {4, -2, 1, 2, 5},   {4, 2, -1, 3, 6},   {4, -2, -1, 3, 7},    // 16..19
+};
+constexpr int kPatternCells = sizeof kPattern / sizeof kPattern[0];
+
+bool destroyableBy(const RuntimeObject& o, int type) {
+    switch (type) {
+    case 1: return o.destroyableExp1;
+    case 2: return o.destroyableExp2;
+    case 3: return o.destroyableExp3;
+    default: return false; // no object is destroyed by a type the explosion table lacks
+    }
+}
+
+void makePending(ExplosionCell& explosion, int type, int spawn) {
+    explosion.pending = true;
+    explosion.explosionType = static_cast<std::int8_t>(type);
+    explosion.spawnObject = spawn;
+}
+
+} // namespace
+
+void orderObjectExplosion(CaveContext& ctx, int x, int y) {
+    Level& level = ctx.level;
+    PlayState& s = level.state;
+    maps& centre = level.cave.at(x, y);
+    const RuntimeObject& object = ctx.object(centre.objectNumber);
+    const int type = object.explosionType;
+    const int spawn = object.spawnObject();
+    const int radius = object.radius;
+
+    // The centre goes whatever its own destroyable flags say.
+    makePending(level.explosions.at(x, y), type, spawn);
+    if (type >= 1 && type <= 3)
+        ctx.queueSound(level.explosion.sounds[type], kNoVariant, x);
+    if (type != 2) {
+        static constexpr int kShake[4][2] = {{20, 20}, {-20, 20}, {0, 20}, {20, 0}};
+        const int shake = ctx.random.below(4);
+        s.shakeX = kShake[shake][0];
+        s.shakeY = kShake[shake][1];
+    }
+    centre.motion = Motion::none;
+
+    // The rings around it, each cell only where the cells it lies behind went too. Cells
+    // beyond the grid (a big radius at the border) hold nothing and are skipped.
+    bool marked[kPatternCells] = {};
+    for (int i = 0; i < kPatternCells; ++i) {
+        const PatternCell& p = kPattern[i];
+        if (radius < p.ring)
+            continue;
+        if ((p.behind1 >= 0 && !marked[p.behind1]) || (p.behind2 >= 0 && !marked[p.behind2]))
+            continue;
+        const int cx = x + p.dx, cy = y + p.dy;
+        if (!isInGrid(cx, cy))
+            continue;
+        maps& cell = level.cave.at(cx, cy);
+        if (!destroyableBy(ctx.object(cell.objectNumber), type))
+            continue;
+        marked[i] = true;
+        makePending(level.explosions.at(cx, cy), type, spawn);
+        cell.motion = Motion::none;
+    }
 }
 
 namespace {
@@ -86,8 +163,7 @@ void advanceExplosion(CaveContext& ctx, ExplosionCell& explosion, maps& cell) {
         return;
     explosion.exploding = false;
     if (explosion.spawnObject != kPlayer) {
-        // A spawn number beyond the object table names nothing: the cell is left empty.
-        cell.objectNumber = isObjectNumber(explosion.spawnObject) ? explosion.spawnObject : 0;
+        cell.objectNumber = cellObject(explosion.spawnObject);
     }
     cell.aniVariant = ctx.random.from1(ctx.object(cell.objectNumber).aniVar);
     cell.aniFrame = 1;

@@ -17,8 +17,12 @@ void startEffect(CaveContext& ctx, int x, int y, std::string_view name);
 // its own `radius`, `explosionType` and `spawn` (orderObjectExplosion).
 void orderExplosion(CaveContext& ctx, int x, int y);
 
-// The explosion of any object other than the start object: its centre, sound, shake and ring
-// pattern.
+// The explosion of any object other than the start object, by the object's `explosionType` T,
+// `spawn` and `radius` (above 4 acts as 4): the centre always goes; the rings around it take
+// the cells whose objects are destroyable by type T, a ring-3 or ring-4 cell only where the
+// cells between it and the centre went too. Queues the type's sound and shakes the screen
+// (not for type 2). A type outside 1..3, which only an odd world file gives, destroys the
+// centre alone and plays no sound; its ExplosionCell keeps that type, which has no pictures.
 void orderObjectExplosion(CaveContext& ctx, int x, int y);
 
 // Once per tick over all cells of the map (columns outer, rows inner): effects advance,

@@ -46,7 +46,7 @@ void gravityTurn(CaveContext& ctx, int x, int y) {
     bool explodeOnLanding = false;
 
     const ObjectKind kind = ctx.kind(cell.objectNumber);
-    if (ctx.level.explosions.at(x, y).pending || (kind != ObjectKind::block && kind != ObjectKind::pickup))
+    if ((kind != ObjectKind::block && kind != ObjectKind::pickup) || ctx.level.explosions.at(x, y).pending)
         return;
     RuntimeObject& object = ctx.object(cell.objectNumber);
     if (!object.canFall || cell.arrived)

@@ -39,6 +39,9 @@ ClassTable classifyObjects(const ObjectTable& objects) {
         const RuntimeObject& o = objects[n];
         table[n].kind = kindOf(o.type);
         table[n].round = o.sideFall && o.fallType == "round";
+        table[n].walk = o.movingType == "left"    ? EnemyWalk::keepLeft
+                        : o.movingType == "right" ? EnemyWalk::keepRight
+                                                  : EnemyWalk::none;
     }
     return table;
 }

@@ -19,10 +19,15 @@ enum class ObjectKind : std::uint8_t {
 // The kind named by a type text, compared exactly (types are stored lower case).
 ObjectKind kindOf(std::string_view type);
 
+// How an enemy walks, by its `movingType`: "left" keeps a wall on its left, "right" on its
+// right; any other text stands still.
+enum class EnemyWalk : std::uint8_t { none, keepLeft, keepRight };
+
 // What the scans need to know of each object number without comparing texts.
 struct ObjectClass {
     ObjectKind kind = ObjectKind::empty;
     bool round = false; // objects roll off it: `sideFall` set and `fallType` exactly "round"
+    EnemyWalk walk = EnemyWalk::none;
 };
 
 using ClassTable = std::array<ObjectClass, kObjectTableSize>;

@@ -30,8 +30,9 @@ public:
     // timer was stopped just before.
     virtual void nextLevel() {}
 
-    // 500 ticks after "gameover": the audio was stopped and the music freed; hide the background,
-    // stop the timer, clear the screen to black, then back to the title (or close in test mode).
+    // 500 ticks after "gameover", or the stop key: the audio was stopped and the music freed;
+    // hide the background, stop the timer, clear the screen to black, then back to the title (or
+    // close in test mode).
     virtual void endGame() {}
 };
 

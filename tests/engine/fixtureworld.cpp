@@ -66,4 +66,63 @@ void writeTinyWorld(const fs::path& gameFolder) {
     worlddata::writeLevel(world, worlddata::levelBaseName(1), level, "Test", map);
 }
 
+void writeLivelyWorld(const fs::path& gameFolder) {
+    const fs::path world = gameFolder / "worlds" / "Lively";
+    fs::create_directories(world);
+
+    worlddata::WorldObjects objects;
+    auto define = [&](int n, const char* name, const char* type) -> worlddata::ObjectDef& {
+        worlddata::ObjectDef& o = objects.objects[n];
+        o.exists = true;
+        o.name = name;
+        o.type = type;
+        return o;
+    };
+    define(3, "Steel", worlddata::type::block).sideFall = false;
+    define(4, "Earth", worlddata::type::earth);
+    worlddata::ObjectDef& diamond = define(5, "Diamond", worlddata::type::pickup);
+    diamond.canFall = diamond.sideFall = true;
+    diamond.upDiamonds = 1;
+    diamond.upScore1 = 10;
+    worlddata::ObjectDef& rock = define(6, "Rock", worlddata::type::block);
+    rock.canFall = rock.sideFall = rock.deathOnHeadbut = true;
+    rock.transform = 5;
+    worlddata::ObjectDef& walker = define(7, "Walker", worlddata::type::enemy);
+    walker.movingType = "right";
+    walker.radius = 1;
+    walker.explosionType = 1;
+    walker.spawn = 5;
+    walker.destroyableExp1 = walker.destroyableExp2 = walker.destroyableExp3 = true;
+    worlddata::ObjectDef& amoeba = define(8, "Amoeba", worlddata::type::amoeba);
+    amoeba.growingRatio = 16;
+    amoeba.fullNumber = 4;
+    amoeba.closedSpawn = amoeba.openedSpawn = 5;
+    worlddata::ObjectDef& transformer = define(9, "Transformer", worlddata::type::transformer);
+    transformer.activeOnFall = true;
+    transformer.transformDelay = 60;
+    worlddata::saveObjectFile(world / "main.cfg", objects);
+    worlddata::saveEffectsFile(world / "sfx.cfg", worlddata::EffectTable{});
+
+    const char* rows[] = {
+        "####################", "#........o........E#", "#S.................#", "#...o..## ##.......#",
+        "#......#   ........#", "#...T..# #>#.......#", "#... ..#   #.......#", "#... ..#####.......#",
+        "#..##############..#", "#..#a           *..#", "#..##############..#", "#..................#",
+        "#..................#", "#..................#", "####################",
+    };
+    const std::string legend = " SE#.*o>aT";
+    worlddata::leveldata level;
+    level.name = "Lively";
+    level.mapsizeX = 20;
+    level.mapsizeY = 15;
+    level.diamondsToWin = 14;
+    level.timeLeft = 150;
+    level.speed = 1;
+    level.finetuning = 0;
+    worlddata::LevelMap map;
+    for (int y = 1; y <= 15; ++y)
+        for (int x = 1; x <= 20; ++x)
+            map.at(x, y) = static_cast<std::int32_t>(legend.find(rows[y - 1][x - 1]));
+    worlddata::writeLevel(world, worlddata::levelBaseName(1), level, "Test", map);
+}
+
 } // namespace enginetest

@@ -24,4 +24,23 @@ private:
 // so the script "R*7" walks from the start into the open exit.
 void writeTinyWorld(const std::filesystem::path& gameFolder);
 
+// Writes worlds/Lively into `gameFolder`: level 1 (20 x 15, speed 1) with a transformer under a
+// rock held by earth, a walking enemy circling a pillar below a shaft with a rock above it (both
+// released by snapping the earth that holds them), and a slowly growing amoeba in a steel
+// pocket closed by a diamond, which turns into diamonds 4 time units after the level starts:
+//   ####################
+//   #........o........E#
+//   #S.................#
+//   #...o..## ##.......#
+//   #......#   ........#
+//   #...T..# #>#.......#
+//   #... ..#   #.......#
+//   #... ..#####.......#
+//   #..##############..#
+//   #..#a           *..#
+//   #..##############..#
+//   #..................#   (three rows of earth)
+//   ####################
+void writeLivelyWorld(const std::filesystem::path& gameFolder);
+
 } // namespace enginetest

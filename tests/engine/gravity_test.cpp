@@ -112,10 +112,10 @@ TEST(Gravity, RestingObjectMakesNoSound) {
 }
 
 TEST(Gravity, FallingOntoATransformerIsTakenSilently) {
-    TestGame game({"#####", "# o #", "#   #", "# T #", "#   #", "#####"});
-    game.step();
-    EXPECT_EQ(game.cell(3, 3).motion, Motion::falling);
-    game.step();
+    // The gravity turn alone: the transformer's own turn, later in the step, swallows it.
+    TestGame game({"#####", "#   #", "# o #", "# T #", "#   #", "#####"});
+    game.cell(3, 3).motion = Motion::falling;
+    engine::gravityTurn(game.play().context(), 3, 3);
     EXPECT_EQ(game.cell(3, 3).motion, Motion::getme);
     EXPECT_TRUE(game.queuedSounds().empty());
     // A resting object put on a transformer is not taken.

@@ -81,7 +81,10 @@ std::string gtreplay(const std::string& arguments, int& status) {
 
 class Gtreplay : public testing::Test {
 protected:
-    void SetUp() override { writeTinyWorld(folder.path()); }
+    void SetUp() override {
+        writeTinyWorld(folder.path());
+        writeLivelyWorld(folder.path());
+    }
     std::string game() const { return "--game '" + folder.path().string() + "'"; }
     std::string file(const char* name) const { return "'" + (folder.path() / name).string() + "'"; }
     TempFolder folder;
@@ -119,6 +122,76 @@ TEST_F(Gtreplay, LosesTheLevelWhenTheTimeRunsOut) {
     EXPECT_NE(out.find("exit reached: no\n"), std::string::npos) << out;
     EXPECT_NE(out.find("time: 0\n"), std::string::npos) << out;
     EXPECT_NE(out.find("diamonds: 1 of 2\n"), std::string::npos) << out;
+}
+
+// What happened in the Lively level while it was played: the walker blown up under the rock,
+// the amoeba turned into diamonds where it lay, the transformer switched on.
+struct LivelyEvents {
+    bool walkerKilledByRock = false;
+    bool amoebaTurnedIntoDiamonds = false;
+    bool transformerWorked = false;
+};
+
+LivelyEvents watchLively(const std::filesystem::path& gameFolder, const engine::Replay& replay) {
+    constexpr int kDiamond = 5, kRock = 6, kWalker = 7, kAmoeba = 8, kTransformer = 9;
+    engine::HeadlessGame game(gameFolder, replay.world, replay.level, replay.seed, replay.lives);
+    engine::Level& level = game.level();
+    LivelyEvents events;
+    std::vector<std::pair<int, int>> amoebaCells;
+    for (const InputState& input : replay.ticks) {
+        if (game.over())
+            break;
+        game.tick(input);
+        std::vector<std::pair<int, int>> amoeba;
+        for (int y = 1; y <= level.height(); ++y) {
+            for (int x = 1; x <= level.width(); ++x) {
+                const engine::ExplosionCell& explosion = level.explosions.at(x, y);
+                if (explosion.exploding && explosion.frame == 1 && explosion.spawnObject == kDiamond &&
+                    level.cave.at(x, y - 1).objectNumber == kRock)
+                    events.walkerKilledByRock = true;
+                if (level.cave.at(x, y).objectNumber == kAmoeba)
+                    amoeba.emplace_back(x, y);
+            }
+        }
+        if (amoeba.empty() && !amoebaCells.empty()) {
+            events.amoebaTurnedIntoDiamonds = true;
+            for (auto [x, y] : amoebaCells)
+                events.amoebaTurnedIntoDiamonds &= level.cave.at(x, y).objectNumber == kDiamond;
+        }
+        amoebaCells = amoeba;
+        events.transformerWorked |= level.objects[kTransformer].isOn;
+    }
+    bool walkerLeft = false;
+    for (int y = 1; y <= level.height(); ++y)
+        for (int x = 1; x <= level.width(); ++x)
+            walkerLeft |= level.cave.at(x, y).objectNumber == kWalker;
+    events.walkerKilledByRock &= !walkerLeft;
+    return events;
+}
+
+TEST_F(Gtreplay, PlaysALevelOfEnemiesAmoebaAndTransformersToTheExit) {
+    // Snap the earth under the transformer's rock and take the diamond it makes; snap the earth
+    // under the rock above the walker's loop at the right moment; collect what the walker and
+    // then the amoeba leave (all 14 diamonds are needed), and walk into the exit.
+    const std::string script = "R*2 D*2 RF D*3 RF  U*5 R*5 -*6 RF -*9  R*4 D*2 L*2 LF D*2 L*2 R*2 U*2"
+                               "  R*7 D*5 L*14 R*13 U*8 R";
+    int status = -1;
+    const std::string recorded = gtreplay(game() + " --world Lively --level 1 --seed 5 --script '" + script +
+                                              "' --record " + file("lively.gtr"),
+                                          status);
+    ASSERT_EQ(status, 0) << recorded;
+
+    const std::string first = gtreplay(game() + " --grid --expect-exit " + file("lively.gtr"), status);
+    ASSERT_EQ(status, 0) << first;
+    EXPECT_NE(first.find("diamonds: 14 of 14\n"), std::string::npos) << first;
+    EXPECT_NE(first.find("state: next\n"), std::string::npos) << first;
+    for (int run = 0; run < 2; ++run)
+        EXPECT_EQ(gtreplay(game() + " --grid --expect-exit " + file("lively.gtr"), status), first);
+
+    const LivelyEvents events = watchLively(folder.path(), engine::readReplay(folder.path() / "lively.gtr"));
+    EXPECT_TRUE(events.walkerKilledByRock);
+    EXPECT_TRUE(events.amoebaTurnedIntoDiamonds);
+    EXPECT_TRUE(events.transformerWorked);
 }
 
 TEST_F(Gtreplay, ReportsBadArgumentsAndFiles) {

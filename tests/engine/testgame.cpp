@@ -19,8 +19,9 @@ void RecordingAudio::musicPlayEx(AudioHandle, std::uint32_t position, int, bool)
 
 namespace {
 
-constexpr std::string_view kLegend = " SE#w.o*BTXLhxP";
-constexpr int kNumbers[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, kSpaceHolder, kPlayer};
+constexpr std::string_view kLegend = " SE#w.o*BTXLhxP<>yag|+suRK";
+constexpr int kNumbers[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, kSpaceHolder, kPlayer,
+                            13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23};
 
 worlddata::EventSlot sound(const char* name, int variants = 1) {
     worlddata::EventSlot slot;
@@ -44,20 +45,24 @@ void defineObjects(Level& level) {
         o.fallType = "edge";
         return o;
     };
-    def(0, "Empty", t::empty).destroyableExp1 = true;
+    auto destroyable = [](RuntimeObject& o) { o.destroyableExp1 = o.destroyableExp2 = o.destroyableExp3 = true; };
+    destroyable(def(0, "Empty", t::empty));
     def(1, "Start", t::start).onStart = sound("open");
     def(2, "Exit", t::finish).onFinish = sound("finish");
     def(3, "Steel", t::block);
     RuntimeObject& wall = def(4, "Wall", t::block);
     wall.sideFall = true;
     wall.fallType = "round";
-    def(5, "Earth", t::earth).onDig = sound("dig", 3);
+    RuntimeObject& earth = def(5, "Earth", t::earth);
+    earth.onDig = sound("dig", 3);
+    destroyable(earth);
     RuntimeObject& boulder = def(6, "Boulder", t::block);
     boulder.canFall = boulder.sideFall = boulder.pushable = boulder.deathOnHeadbut = true;
     boulder.fallType = "round";
     boulder.heavyness = 1;
     boulder.onFallhit = sound("rock", 3);
     boulder.onPush = sound("boxpush");
+    boulder.transform = 7;
     RuntimeObject& diamond = def(7, "Diamond", t::pickup);
     diamond.canFall = diamond.sideFall = true;
     diamond.fallType = "round";
@@ -66,7 +71,9 @@ void defineObjects(Level& level) {
     RuntimeObject& bomb = def(8, "Bomb", t::block);
     bomb.canFall = bomb.onFall = true;
     bomb.onFallhit = sound("bombland");
-    def(9, "Transformer", t::transformer);
+    RuntimeObject& transformer = def(9, "Transformer", t::transformer);
+    transformer.onThroughAbove = sound("swallow");
+    transformer.onOn = sound("hum");
     def(10, "Enemy", t::enemy).movingType = "none";
     RuntimeObject& life = def(11, "Life", t::pickup);
     life.upLives = 1;
@@ -77,14 +84,57 @@ void defineObjects(Level& level) {
     box.heavyness = 4;
     box.onPush = sound("boxpush");
 
+    for (int n : {13, 14}) {
+        RuntimeObject& enemy = def(n, n == 13 ? "LeftWalker" : "RightWalker", t::enemy);
+        enemy.movingType = n == 13 ? "left" : "right";
+        enemy.radius = 1;
+        enemy.spawn = 7;
+        enemy.transform = 7;
+        destroyable(enemy);
+    }
+    RuntimeObject& ally = def(15, "Ally", t::ally);
+    ally.radius = 0;
+    destroyable(ally);
+    RuntimeObject& amoeba = def(16, "Amoeba", t::amoeba);
+    amoeba.growingRatio = 4;
+    amoeba.fullNumber = 5;
+    amoeba.closedSpawn = 7;
+    amoeba.openedSpawn = 6;
+    amoeba.onExist = sound("blob");
+    amoeba.onGrow = sound("grow", 2);
+    amoeba.onClosed = sound("closed");
+    amoeba.onOpened = sound("opened");
+    def(17, "Growwall", t::growwall).onGrow = sound("wallgrow");
+    def(18, "GrowwallUpDown", t::growwallUpDown).onGrow = sound("wallgrow");
+    def(19, "GrowwallAll", t::growwallAll).onGrow = sound("wallgrow");
+    RuntimeObject& slime = def(20, "Slime", t::slime);
+    slime.permanibility = 1;
+    slime.onThroughAbove = sound("seep");
+    def(21, "Converter", t::umwandler).onSpawn = sound("convert");
+    RuntimeObject& respawner = def(22, "Respawner", t::respawn);
+    respawner.spawn = 6;
+    respawner.onSpawn = sound("respawn");
+    RuntimeObject& key = def(23, "Key", t::pickup);
+    key.upDiamonds = 0;
+    key.activate = 22;
+
+    // Objects 149 and 150 as the loader defines them.
     RuntimeObject& holder = level.objects[kSpaceHolder];
     holder = RuntimeObject{};
     holder.type = t::block;
     holder.name = "SpaceHolder";
+    holder.radius = 0;
+    holder.transform = kSpaceHolder;
+    holder.fallType = "edge";
+    holder.sideFall = false;
     RuntimeObject& player = level.objects[kPlayer];
     player = RuntimeObject{};
     player.type = t::player;
     player.name = "Playersprite";
+    player.destroyableExp1 = player.destroyableExp3 = true;
+    player.radius = 2;
+    player.explosionType = 3;
+    player.spawn = 0;
 
     level.player.onWalk = sound("walk", 2);
     level.player.onPush = sound("push");
@@ -142,8 +192,13 @@ void TestGame::setCave(const std::vector<std::string>& rows) {
     for (const std::string& row : rows) {
         if (static_cast<int>(row.size()) != level.properties.mapsizeX)
             throw std::invalid_argument("rows differ in length");
-        for (int x = 1; x <= level.properties.mapsizeX; ++x)
-            level.startGrid.at(x, y).objectNumber = number(row[x - 1]);
+        for (int x = 1; x <= level.properties.mapsizeX; ++x) {
+            // As the loader does: an object starts with the direction of its moving type.
+            maps& cell = level.startGrid.at(x, y);
+            cell.objectNumber = number(row[x - 1]);
+            const std::string& moving = level.objects[cell.objectNumber].movingType;
+            cell.motion = moving == "left" ? Motion::left : moving == "right" ? Motion::down : Motion::none;
+        }
         ++y;
     }
     setPaceValues(level);

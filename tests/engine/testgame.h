@@ -9,7 +9,17 @@
 //   'o' boulder: falls, round, pushable (heavyness 1)
 //   '*' diamond: a pickup that falls and is round
 //   'B' bomb: a block that falls and explodes when it lands
-//   'T' transformer     'X' enemy (still)     'L' extra life (pickup)     'h' heavy box (heavyness 4)
+//   'T' transformer (switched on by a fall; turns what falls in into its `transform`)
+//   'X' enemy (still)     'L' extra life (pickup)     'h' heavy box (heavyness 4)
+//   '<' enemy that keeps a wall on its left     '>' enemy that keeps a wall on its right
+//       (both explode with radius 1 into diamonds and convert into diamonds)
+//   'y' ally        'a' amoeba (encloses into diamonds, overdue into boulders)
+//   'g' growing wall (left, right)   '|' growing wall (up, down)   '+' growing wall (all four)
+//   's' slime       'u' converter    'R' respawner (spawns boulders)
+//   'K' key: a pickup whose `activate` names the respawner
+// Boulders turn into diamonds in a transformer. Empty cells, earth and the player are
+// destroyable as the loader makes them (the player by explosion types 1 and 3); so are the
+// walking enemies and the ally.
 
 #include "gemtrove/engine/audio.h"
 #include "gemtrove/engine/cave.h"
@@ -49,8 +59,10 @@ private:
 
 // Counts what the play tick asks of its window.
 struct CountingHost : engine::PlayHost {
-    int frames = 0, flashes = 0, restarts = 0, nextLevels = 0, endings = 0;
+    int frames = 0, flashes = 0, restarts = 0, nextLevels = 0, endings = 0, timerStops = 0, timerStarts = 0;
     void drawCave(const engine::Level&) override { ++frames; }
+    void stopTimer() override { ++timerStops; }
+    void startTimer() override { ++timerStarts; }
     void flashExitOpened() override { ++flashes; }
     void runRestartGates(const engine::Level&) override { ++restarts; }
     void nextLevel() override { ++nextLevels; }
