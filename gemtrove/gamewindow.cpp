@@ -1,6 +1,7 @@
 #include "gemtrove/gamewindow.h"
 
 #include "gemtrove/engine/statetext.h"
+#include "platform/picturebook.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -48,6 +49,8 @@ Tgamewindow::Tgamewindow(GameWindowSetup setup, GameAudioLibrary& audio)
     sound_.musicOn = setup_.options.music;
 
     play_ = std::make_unique<engine::CavePlay>(*level_, random_, sound_, this);
+    keys_ = std::make_unique<engine::GameKeys>(*play_, this);
+    screenRunning_ = true; // no level yet: the play's keys wait for one
 
     timer_.setTimerType(Qt::PreciseTimer);
     timer_.setInterval(kTickMilliseconds);
@@ -64,43 +67,114 @@ Tgamewindow::Tgamewindow(GameWindowSetup setup, GameAudioLibrary& audio)
 Tgamewindow::~Tgamewindow() { timer_.stop(); }
 
 bool Tgamewindow::playTestLevel(const std::string& world) {
-    timer_.stop();
     LoadRequest request;
     request.world = world;
     request.level = std::nullopt; // the test pair of the game folder
-    request.levelNumber = currentLevel_;
-    request.seed = clockSeed();
     engine::PlayState& s = level_->state;
     s.lives = 4;
-    if (setup_.replay) {
-        // The replay's game: its seed and lives, and its inputs tick by tick.
+    s.currentScore = s.displayedScore = s.extraLifePoints = 0;
+    if (setup_.replay && (setup_.replay->world != world || setup_.replay->level))
+        std::fprintf(stderr, "The replay was recorded on another level than the test level of %s.\n", world.c_str());
+    return load(request);
+}
+
+bool Tgamewindow::playLevel(const std::string& world, int level) {
+    currentLevel_ = level;
+    LoadRequest request;
+    request.world = world;
+    request.level = level;
+    request.progressWorld = world;
+    return load(request);
+}
+
+bool Tgamewindow::load(LoadRequest request) {
+    timer_.stop();
+    engine::PlayState& s = level_->state;
+    request.levelNumber = currentLevel_;
+    request.currentScore = s.currentScore;
+    request.seed = clockSeed();
+    // A replay plays its own level only: with its seed and lives, its inputs tick by tick.
+    replayActive_ = setup_.replay && setup_.replay->world == request.world && setup_.replay->level == request.level;
+    if (replayActive_) {
         request.seed = setup_.replay->seed;
         s.lives = setup_.replay->lives;
         replayTick_ = 0;
-        if (setup_.replay->world != world || setup_.replay->level)
-            std::fprintf(stderr, "The replay was recorded on another level than the test level of %s.\n",
-                         world.c_str());
     }
-    s.currentScore = s.displayedScore = s.extraLifePoints = 0;
     try {
         loader_.load(request, *level_, random_);
     } catch (const std::exception& error) {
         reportError(error.what());
         return false;
     }
+    screenRunning_ = false;
     timer_.start();
     return true;
+}
+
+void Tgamewindow::applyOptions(const Options& options) {
+    setup_.options = options;
+    sound_.soundOn = options.sound;
+    sound_.stereoOn = options.stereo;
+    sound_.musicOn = options.music;
+}
+
+void Tgamewindow::showFrame() { present(Present::later); }
+
+engine::InputState Tgamewindow::deviceInput() {
+    const platform::Steering held = platform::merge(keyboard_.state(), joystick_->poll());
+    engine::InputState input{held.up, held.down, held.left, held.right, held.fire};
+    if (scriptedTicks_ > 0) {
+        --scriptedTicks_;
+        input.up |= scriptedInput_.up;
+        input.down |= scriptedInput_.down;
+        input.left |= scriptedInput_.left;
+        input.right |= scriptedInput_.right;
+        input.fire |= scriptedInput_.fire;
+    }
+    return input;
+}
+
+void Tgamewindow::scriptTick() {
+    if (script_ && scriptWaitsFor_ != ScriptWait::play) {
+        scriptWaitsFor_ = ScriptWait::none;
+        script_->tick();
+    }
+}
+
+void Tgamewindow::playLiveUpSound() {
+    if (!sound_.soundOn)
+        return;
+    const std::string wanted = platform::foldName(level_->hudSection.liveUp);
+    for (int slot = 1; slot <= engine::kSoundSlots; ++slot) {
+        const engine::SoundSlot& s = sound_.soundTable[slot];
+        if (s.sample != 0 && platform::foldName(s.name) == wanted) {
+            audio_.samplePlayEx(s.sample, 0, -1, -1, 0, false);
+            return;
+        }
+    }
+}
+
+void Tgamewindow::toggleFullScreen() {
+    const bool running = timer_.isActive();
+    timer_.stop();
+    if (isFullScreen()) {
+        showNormal();
+        resize(kDisplayWidth, kDisplayHeight);
+    } else {
+        showFullScreen();
+    }
+    if (running)
+        timer_.start();
 }
 
 // ---- the tick ----
 
 engine::InputState Tgamewindow::steeringInput() {
-    if (setup_.replay) {
+    if (replayActive_) {
         const auto& ticks = setup_.replay->ticks;
         return replayTick_ < static_cast<long>(ticks.size()) ? ticks[replayTick_++] : engine::InputState{};
     }
-    const platform::Steering held = platform::merge(keyboard_.state(), joystick_->poll());
-    return {held.up, held.down, held.left, held.right, held.fire};
+    return deviceInput();
 }
 
 int Tgamewindow::measuredFrameRate() {
@@ -113,14 +187,16 @@ int Tgamewindow::measuredFrameRate() {
         ticksThisSecond_ = 0;
         rateClock_.restart();
     }
-    return setup_.replay ? engine::kNominalFrameRate : frameRate_;
+    return replayActive_ ? engine::kNominalFrameRate : frameRate_;
 }
 
 void Tgamewindow::tick() {
     const engine::InputState input = steeringInput();
     play_->DXTimerTimer(input, measuredFrameRate());
-    if (script_)
+    if (script_ && scriptWaitsFor_ != ScriptWait::screen) {
+        scriptWaitsFor_ = ScriptWait::none;
         script_->tick();
+    }
 }
 
 // ---- engine::PlayHost ----
@@ -265,6 +341,40 @@ std::optional<int> Tgamewindow::scriptCommand(const platform::ScriptCommand& com
             throw std::runtime_error("the play state is '" + state + "', expected '" + wanted + "'");
         return 0;
     }
+    if (name == "wait-for") {
+        // wait-for play|screen: the script goes on with the first tick of the level's play, or
+        // of a screen of its own (title, message, ending).
+        if (command.words.size() != 2 || (command.words[1] != "play" && command.words[1] != "screen"))
+            throw std::runtime_error("usage: wait-for play|screen");
+        scriptWaitsFor_ = command.words[1] == "play" ? ScriptWait::play : ScriptWait::screen;
+        return 0;
+    }
+    if (name == "expect-file") {
+        // expect-file PATH: a file or folder of the game folder exists.
+        std::error_code ec;
+        if (command.words.size() != 2 || !std::filesystem::exists(setup_.gameFolder / command.words[1], ec))
+            throw std::runtime_error("missing in the game folder: " +
+                                     (command.words.size() > 1 ? command.words[1] : std::string()));
+        return 0;
+    }
+    if (name == "hold") {
+        // hold DIRECTIONS N: the letters u, d, l, r, f (fire) are held for N ticks.
+        if (command.words.size() != 3)
+            throw std::runtime_error("usage: hold DIRECTIONS TICKS");
+        const std::string& keys = command.words[1];
+        auto has = [&keys](char c) { return keys.find(c) != std::string::npos; };
+        scriptedInput_ = {has('u'), has('d'), has('l'), has('r'), has('f')};
+        scriptedTicks_ = std::stoi(command.words[2]);
+        return scriptedTicks_;
+    }
+    if (name == "key") {
+        // key CHARACTER (or "escape"): a game key as typed.
+        if (command.words.size() != 2)
+            throw std::runtime_error("usage: key CHARACTER");
+        const std::string& key = command.words[1];
+        gameKey(key == "escape" ? engine::kEscapeKey : key[0]);
+        return 0;
+    }
     if (name == "expect-exit-reached") {
         if (!s.playerFinished)
             throw std::runtime_error("the player has not reached the exit");
@@ -276,9 +386,31 @@ std::optional<int> Tgamewindow::scriptCommand(const platform::ScriptCommand& com
 // ---- window events ----
 
 void Tgamewindow::keyPressEvent(QKeyEvent* event) {
-    if (!event->isAutoRepeat() && keyboard_.keyPressed(event->key()))
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & Qt::AltModifier)) {
+        toggleFullScreen();
         return;
-    QMainWindow::keyPressEvent(event);
+    }
+    const bool steering = !event->isAutoRepeat() && keyboard_.keyPressed(event->key());
+    if (event->key() == Qt::Key_Escape) {
+        gameKey(engine::kEscapeKey);
+        return;
+    }
+    const QString typed = event->text();
+    if (typed.size() == 1 && typed[0].unicode() > 32 && typed[0].unicode() < 127) {
+        gameKey(static_cast<char>(typed[0].unicode()));
+        return;
+    }
+    if (!steering)
+        QMainWindow::keyPressEvent(event);
+}
+
+void Tgamewindow::gameKey(char key) {
+    // The play's keys act only while a level is in play, never on the title, message or ending.
+    if (screenRunning_)
+        return;
+    const platform::Steering held = platform::merge(keyboard_.state(), joystick_->poll());
+    keys_->keyPress(key, {held.up, held.down, held.left, held.right, held.fire});
 }
 
 void Tgamewindow::keyReleaseEvent(QKeyEvent* event) {
@@ -302,6 +434,7 @@ void Tgamewindow::closeEvent(QCloseEvent* event) {
     timer_.stop();
     audio_.stop();
     QMainWindow::closeEvent(event);
+    emit closed();
 }
 
 } // namespace game

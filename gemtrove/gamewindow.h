@@ -5,6 +5,7 @@
 
 #include "gemtrove/engine/cave.h"
 #include "gemtrove/engine/cavedrawing.h"
+#include "gemtrove/engine/gamekeys.h"
 #include "gemtrove/engine/caveplay.h"
 #include "gemtrove/engine/playhost.h"
 #include "gemtrove/engine/random.h"
@@ -55,6 +56,36 @@ public:
     // that fails is reported and leaves the frame timer stopped. Returns whether it loaded.
     bool playTestLevel(const std::string& world);
 
+    // The main game: loads level `level` of `world` with the running game's lives and score and
+    // plays it; the world's progress file gets the level's mark. A replay recorded on this very
+    // level feeds the steering from its start. Returns whether it loaded.
+    bool playLevel(const std::string& world, int level);
+
+    // Sound, stereo and music switches and the options of the running game, set at "Start".
+    void applyOptions(const Options& options);
+    const Options& options() const { return setup_.options; }
+    const std::filesystem::path& gameFolder() const { return setup_.gameFolder; }
+    bool testMode() const { return setup_.testMode; }
+
+    // For the screens that share the display with the play (title, message, ending): they draw
+    // on the surface and show it; their own timer reads the steering and runs the script.
+    platform::Surface& surface() { return display_; }
+    void showFrame();
+    engine::InputState deviceInput();
+    void scriptTick();
+    // While a screen of its own runs, the play's keys do nothing.
+    void setScreenRunning(bool running) { screenRunning_ = running; }
+    // Waits like the loading sequence (skipped in end-to-end runs).
+    void pauseSeconds(int seconds) { wait(seconds); }
+    bool skipWaits() const { return setup_.skipWaits; }
+    // The world's media must be read again by the next load (the title or the ending replaced them).
+    void forgetLoadedWorld(const std::string& name) { loader_.setLoadedWorld(name); }
+    // The world's "LiveUp" wave, from its sound list.
+    void playLiveUpSound();
+    std::uint32_t textColour() const { return scene_.textColour; }
+    engine::PlayState& playState() { return level_->state; }
+    void toggleFullScreen();
+
     const engine::Level& level() const { return *level_; }
     const platform::Surface& display() const { return display_; }
     bool timerRunning() const { return timer_.isActive(); }
@@ -75,6 +106,8 @@ signals:
     // Outside test mode, for whoever runs the game on: the level is over, or the game is.
     void levelOver();
     void gameEnded();
+    // The window was closed by the player (or, in test mode, by the end of the level).
+    void closed();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -100,6 +133,8 @@ private:
     void present(Present how);
     void flipped();
     void reportError(const std::string& text);
+    bool load(LoadRequest request);
+    void gameKey(char key);
     std::optional<int> scriptCommand(const platform::ScriptCommand& command);
 
     GameWindowSetup setup_;
@@ -118,6 +153,7 @@ private:
     std::unique_ptr<engine::Level> level_;
     engine::Random random_;
     std::unique_ptr<engine::CavePlay> play_;
+    std::unique_ptr<engine::GameKeys> keys_;
     int currentLevel_ = 1;
 
     QTimer timer_;
@@ -127,6 +163,12 @@ private:
     int ticksThisSecond_ = 0;
     int frameRate_ = 91;
     long replayTick_ = 0;
+    bool replayActive_ = false;
+    bool screenRunning_ = false;
+    engine::InputState scriptedInput_; // held by the script command "hold"
+    int scriptedTicks_ = 0;
+    enum class ScriptWait { none, play, screen };
+    ScriptWait scriptWaitsFor_ = ScriptWait::none; // the script pauses until that kind of tick
 
     platform::KeyboardSteering keyboard_;
     std::unique_ptr<platform::JoystickSteering> joystick_;

@@ -20,6 +20,9 @@ char* argv[] = {name, nullptr};
 // One application for the whole test program, never destroyed: Qt's own objects must not be torn
 // down by static destructors after the platform plugin is gone.
 QApplication& app() {
+    // The dialog needs no screen: without a chosen platform the tests run off screen.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     static QApplication* application = new QApplication(argc, argv);
     return *application;
 }
