@@ -33,16 +33,6 @@ if(TARGET gtcontent)
   list(APPEND gt_game_depends ${GT_GAME_STAMP})
 endif()
 
-# While the start script still inspects the sample world, the folder keeps it.
-file(READ ${CMAKE_SOURCE_DIR}/script/play gt_play_script)
-set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/script/play)
-string(FIND "${gt_play_script}" "Sample-World" gt_play_uses_sample)
-set(gt_keep_sample OFF)
-if(NOT gt_play_uses_sample EQUAL -1 AND TARGET gtsampleworld)
-  set(gt_keep_sample ON)
-  list(APPEND gt_game_commands COMMAND gtsampleworld ${GT_GAME_DIR})
-endif()
-
 # Every program that exists in this build goes beside "worlds" and "data".
 set(gt_game_programs)
 foreach(program gemtrove cavesmith obsmith mediasmith worldhub gtinspect gtreplay gtcheck)
@@ -60,7 +50,4 @@ add_custom_target(gamefolder
   VERBATIM)
 if(gt_game_programs)
   add_dependencies(gamefolder ${gt_game_programs})
-endif()
-if(gt_keep_sample)
-  add_dependencies(gamefolder gtsampleworld)
 endif()

@@ -272,8 +272,18 @@ void GameApp::leaveTitle() {
     engine::PlayState& s = window_->playState();
     s.lives = 4;
     s.currentScore = s.displayedScore = s.extraLifePoints = 0;
+    showWorldNumber();
     if (!window_->playLevel(progress_.currentWorld, progress_.currentLevel))
         openTitle();
+}
+
+void GameApp::showWorldNumber() {
+    // The main game shows the main world's index, Classic Caves the bonus world's; a custom game
+    // keeps the number shown last.
+    if (progress_.mode == GameMode::normal)
+        window_->setWorldNumber(progress_.mainWorldIndex);
+    else if (progress_.mode == GameMode::classic)
+        window_->setWorldNumber(progress_.classicIndex);
 }
 
 // ---- the next-level step ----
@@ -319,6 +329,7 @@ void GameApp::carryOut(const NextOutcome& outcome) {
         window_->close();
         return;
     case NextOutcome::Then::loadLevel:
+        showWorldNumber();
         if (!window_->playLevel(progress_.currentWorld, progress_.currentLevel))
             openTitle();
         return;

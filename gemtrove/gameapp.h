@@ -55,6 +55,7 @@ private:
 
     void openTitle();
     void titleTick(const engine::InputState& input);
+    void showWorldNumber();
     void leaveTitle();
     void showMessage(const NextOutcome& outcome);
     void carryOut(const NextOutcome& outcome);

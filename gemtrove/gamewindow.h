@@ -84,6 +84,8 @@ public:
     void playLiveUpSound();
     std::uint32_t textColour() const { return scene_.textColour; }
     engine::PlayState& playState() { return level_->state; }
+    // The world number the HUD shows: the world's place in the list of the chosen game mode.
+    void setWorldNumber(int number) { cave_.setWorldNumber(number); }
     void toggleFullScreen();
 
     const engine::Level& level() const { return *level_; }
