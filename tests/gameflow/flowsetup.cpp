@@ -11,7 +11,8 @@
 //
 //   gtflowe2e GAMEFOLDER SCREENSHOTFOLDER
 
-#include "../window/artworld.h"
+#include "tests/window/artworld.h"
+#include "tests/window/replaymoments.h"
 
 #include "gemtrove/engine/headless.h"
 #include "gemtrove/engine/replay.h"
@@ -33,25 +34,6 @@ namespace {
 
 constexpr const char* kWorld = "Classic-World";
 constexpr std::uint64_t kSeed = 4711;
-
-struct Moments {
-    long walking = -1;
-    long exitReached = -1;
-};
-
-Moments findMoments(const fs::path& gameFolder, const engine::Replay& replay) {
-    engine::HeadlessGame game(gameFolder, replay.world, replay.level, replay.seed, replay.lives);
-    Moments m;
-    for (long tick = 1; tick <= static_cast<long>(replay.ticks.size()) && !game.over(); ++tick) {
-        game.tick(replay.ticks[tick - 1]);
-        const engine::PlayState& s = game.level().state;
-        if (m.walking < 0 && s.gameState == engine::GameState::ingame && s.hudY == 0 && s.playerX >= 20)
-            m.walking = tick;
-        if (m.exitReached < 0 && s.gameState == engine::GameState::finishing2)
-            m.exitReached = tick + 20;
-    }
-    return m;
-}
 
 // A plain picture: `paint` gives each pixel's colour.
 template <typename Paint>
@@ -176,7 +158,7 @@ int main(int argc, char** argv) {
         const auto steps = engine::parseScript("solution", windowtest::kArtWorldSolution);
         const engine::Replay replay = engine::recordScript(gameFolder, kWorld, 1, kSeed, 4, steps);
         engine::writeReplay(gameFolder / "solution.replay", replay);
-        const Moments m = findMoments(gameFolder, replay);
+        const windowtest::Moments m = windowtest::findMoments(gameFolder, replay);
         if (m.walking < 0 || m.exitReached < 0) {
             std::fprintf(stderr, "the solution does not reach the exit\n");
             return 1;
