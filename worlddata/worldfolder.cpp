@@ -18,6 +18,12 @@ const char* const kColourFile = "color.cfg";
 
 } // namespace
 
+bool isWorldName(std::string_view name) {
+    if (name.empty() || name == "." || name == "..")
+        return false;
+    return name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+}
+
 fs::path worldFolder(const fs::path& gameFolder, const std::string& name) {
     return gameFolder / "worlds" / name;
 }

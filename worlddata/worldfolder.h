@@ -6,9 +6,15 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace worlddata {
+
+// A world name is one folder name inside "worlds": not empty, not "." or "..", and without a
+// path separator ('/' or '\\') or a NUL. Every name that comes from outside (a link, a replay,
+// a command line, a typed field) is checked with this before it becomes part of a path.
+bool isWorldName(std::string_view name);
 
 // gameFolder / "worlds" / name
 std::filesystem::path worldFolder(const std::filesystem::path& gameFolder, const std::string& name);

@@ -122,3 +122,11 @@ TEST_F(WorldFolders, MalformedTextColourIsRejected) {
         }
     }
 }
+
+TEST(WorldName, IsExactlyOneFolderName) {
+    using namespace std::string_literals;
+    for (const std::string& good : {"Classic-World"s, "a"s, "New World 3"s, "..x"s, "x.."s, "B-Vosk-Media"s})
+        EXPECT_TRUE(worlddata::isWorldName(good)) << good;
+    for (const std::string& bad : {""s, "."s, ".."s, "../x"s, "a/b"s, "/"s, "/abs"s, "a\\b"s, "a\0b"s})
+        EXPECT_FALSE(worlddata::isWorldName(bad)) << bad;
+}
