@@ -2,7 +2,9 @@
 #include "platform/editorkit/filedialogs.h"
 #include "platform/editorkit/messagerecorder.h"
 #include "platform/editorkit/picturelookup.h"
+#include "platform/editorkit/waveplayer.h"
 #include "platform/editorkit/widgetscript.h"
+#include "worlddata/wavefile.h"
 #include "qtapp.h"
 
 #include <QDialog>
@@ -173,6 +175,20 @@ TEST(WidgetScript, DrivesControlsAnswersQuestionsAndChecksWhatIsShown) {
     editorkit::WidgetScript wrong(platform::parseScript("expect-text status nothing\n"));
     wrong.start();
     EXPECT_EQ(QApplication::exec(), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST(WavePlayer, PlaysAValidWaveToItsEndAndRefusesADamagedOne) {
+    testsupport::qtApp();
+    editorkit::WavePlayer player;
+    const std::vector<std::int16_t> silence(441, 0);
+    const std::vector<std::uint8_t> wave = worlddata::buildPcm16Wave(silence, 44100);
+    player.playAndWait(wave); // returns once the 10 ms have played
+    const std::vector<std::uint8_t> damaged(wave.begin(), wave.begin() + 20);
+    EXPECT_THROW(player.play(damaged), worlddata::WaveError);
 }
 
 } // namespace
