@@ -283,7 +283,11 @@ WidgetScript::WidgetScript(std::vector<platform::ScriptCommand> commands, Progra
     connect(&timer_, &QTimer::timeout, this, [this] { step(); });
 }
 
-void WidgetScript::start() { timer_.start(); }
+void WidgetScript::start() {
+    // The first command waits until the program's windows are up and its start timers ran.
+    waiting_ = kSettleSteps;
+    timer_.start();
+}
 
 QWidget* WidgetScript::control(const std::string& name) {
     const QString wanted = QString::fromStdString(name);

@@ -51,6 +51,7 @@ public:
     using ProgramCommand = std::function<std::optional<int>(const platform::ScriptCommand&)>;
 
     static constexpr int kStepMilliseconds = 20;
+    static constexpr int kSettleSteps = 5; // steps before the first command
 
     explicit WidgetScript(std::vector<platform::ScriptCommand> commands, ProgramCommand programCommand = {});
     void start();
