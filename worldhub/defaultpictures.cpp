@@ -111,7 +111,8 @@ void drawSparkle(QPainter& painter, QPointF centre, double size) {
 }
 
 // The cavern both pictures share: dark depth, rock above and below, boulders and gems.
-QImage drawCavern(int width, int height, std::uint32_t seed) {
+// `textArea` stays free of gems and sparkles: the game writes there.
+QImage drawCavern(int width, int height, std::uint32_t seed, const QRectF& textArea) {
     QImage image(width, height, QImage::Format_RGB32);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -129,16 +130,28 @@ QImage drawCavern(int width, int height, std::uint32_t seed) {
     drawRockBand(painter, width, height, false, 60, QColor(58, 50, 74), QColor(26, 22, 38), dice);
     drawRockBand(painter, width, height, true, 40, QColor(44, 38, 58), QColor(18, 15, 26), dice);
 
-    for (int i = 0; i < 7; ++i)
-        drawBoulder(painter, QPointF(dice.between(30, width - 30), height - dice.between(40, 70)), dice.between(16, 30));
-    const QColor gems[] = {QColor(60, 170, 255), QColor(80, 220, 140), QColor(240, 80, 90), QColor(250, 200, 70)};
-    for (int i = 0; i < 9; ++i) {
-        const QPointF at(dice.between(40, width - 40), dice.between(height * 0.18, height * 0.8));
-        drawGem(painter, at, dice.between(9, 17), gems[i % 4]);
+    // Boulders rest on the floor, left to right with gaps between them.
+    for (double x = dice.between(20, 80); x < width - 40; x += dice.between(90, 170)) {
+        const double radius = dice.between(16, 28);
+        drawBoulder(painter, QPointF(x, height - 34 - radius * 0.6), radius);
     }
-    for (int i = 0; i < 24; ++i)
-        drawSparkle(painter, QPointF(dice.between(0, width), dice.between(height * 0.1, height * 0.9)),
-                    dice.between(2, 6));
+    const QRectF keepFree = textArea.adjusted(-40, -40, 40, 40);
+    const QColor gems[] = {QColor(60, 170, 255), QColor(80, 220, 140), QColor(240, 80, 90), QColor(250, 200, 70)};
+    for (int placed = 0; placed < 9;) {
+        const QPointF at(dice.between(40, width - 40), dice.between(height * 0.18, height * 0.8));
+        const double size = dice.between(9, 17);
+        if (keepFree.contains(at))
+            continue;
+        drawGem(painter, at, size, gems[placed++ % 4]);
+    }
+    for (int placed = 0; placed < 24;) {
+        const QPointF at(dice.between(0, width), dice.between(height * 0.1, height * 0.9));
+        const double size = dice.between(2, 6);
+        if (keepFree.contains(at))
+            continue;
+        drawSparkle(painter, at, size);
+        ++placed;
+    }
     return image;
 }
 
@@ -165,20 +178,22 @@ void drawTextPanel(QPainter& painter, const QRectF& area, double radius) {
 } // namespace
 
 worlddata::Picture defaultLoadingPicture() {
-    QImage image = drawCavern(800, 600, 20261213u);
+    // The game's status line runs along the bottom left.
+    const QRectF statusArea(2, 560, 520, 36);
+    QImage image = drawCavern(800, 600, 20261213u, statusArea);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    // The game's status line runs along the bottom left.
-    drawTextPanel(painter, QRectF(2, 560, 520, 36), 8);
+    drawTextPanel(painter, statusArea, 8);
     return toPicture(image);
 }
 
 worlddata::Picture defaultChangePicture() {
-    QImage image = drawCavern(900, 600, 31415926u);
+    // The caption of the coming level is written inside (218, 358) to (700, 430).
+    const QRectF captionArea(200, 342, 518, 104);
+    QImage image = drawCavern(900, 600, 31415926u, captionArea);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    // The caption of the coming level is written inside (218, 358) to (700, 430).
-    drawTextPanel(painter, QRectF(200, 342, 518, 104), 14);
+    drawTextPanel(painter, captionArea, 14);
     return toPicture(image);
 }
 

@@ -66,8 +66,8 @@ QImage toImage(const worlddata::Picture& picture) {
 
 } // namespace
 
-GfxSoundWindow::GfxSoundWindow(WorldFolders& folders, QWidget* owner)
-    : QWidget(owner, Qt::Tool), folders_(folders),
+GfxSoundWindow::GfxSoundWindow(WorldFolders& folders)
+    : QWidget(nullptr, Qt::Tool), folders_(folders),
       loadingPicture_(picturePanel(this, "loadingpicture", {14, 14})),
       changePicture_(picturePanel(this, "changepicture", {238, 14})) {
     setWindowTitle("Gfx & Sound");

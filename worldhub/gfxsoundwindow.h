@@ -18,7 +18,8 @@ namespace worldhub {
 class GfxSoundWindow : public QWidget {
     Q_OBJECT
 public:
-    GfxSoundWindow(WorldFolders& folders, QWidget* owner);
+    // A window of its own: disabling the overview must not disable it too.
+    explicit GfxSoundWindow(WorldFolders& folders);
 
     void showFor(const std::string& world);
 

@@ -57,8 +57,8 @@ OverviewWindow::OverviewWindow(WorldFolders& folders, QWidget* parent)
     connect(worldList_, &QListWidget::currentTextChanged, renameField_, &QLineEdit::setText);
     connect(renameField_, &QLineEdit::returnPressed, this, &OverviewWindow::renameWorld);
 
-    gfxSound_ = new GfxSoundWindow(folders_, this);
-    connect(gfxSound_, &GfxSoundWindow::closed, this, [this] { setEnabled(true); });
+    gfxSound_ = std::make_unique<GfxSoundWindow>(folders_);
+    connect(gfxSound_.get(), &GfxSoundWindow::closed, this, [this] { setEnabled(true); });
     refreshWorlds();
 }
 

@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QLineEdit;
 class QListWidget;
 
@@ -37,7 +39,7 @@ private:
     WorldFolders& folders_;
     QListWidget* worldList_;
     QLineEdit* renameField_;
-    GfxSoundWindow* gfxSound_;
+    std::unique_ptr<GfxSoundWindow> gfxSound_;
 };
 
 } // namespace worldhub

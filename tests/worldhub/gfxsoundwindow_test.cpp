@@ -49,8 +49,7 @@ protected:
 
 TEST_F(GfxSoundTest, ChoosingAFileAsksOnlyBeforeReplacingOne) {
     worldhub::WorldFolders folders(game_);
-    QWidget owner;
-    worldhub::GfxSoundWindow window(folders, &owner);
+    worldhub::GfxSoundWindow window(folders);
     window.showFor("Home");
     EXPECT_EQ(find<QLabel>(window, "loadingpicture")->text(), "No Picture");
 
@@ -79,8 +78,7 @@ TEST_F(GfxSoundTest, ChoosingAFileAsksOnlyBeforeReplacingOne) {
 
 TEST_F(GfxSoundTest, MusicTheGameCannotPlayIsKeptOnlyWhenTheUserInsists) {
     worldhub::WorldFolders folders(game_);
-    QWidget owner;
-    worldhub::GfxSoundWindow window(folders, &owner);
+    worldhub::GfxSoundWindow window(folders);
     window.showFor("Home");
     editorkit::MessageRecorder recorder;
     recorder.queueFile(game_ / "song.xm");
