@@ -1,5 +1,6 @@
 #include "worldhub/defaultpictures.h"
 
+#include "platform/artkit/keyedpicture.h"
 #include "platform/jpeg.h"
 
 #include <QImage>
@@ -155,19 +156,6 @@ QImage drawCavern(int width, int height, std::uint32_t seed, const QRectF& textA
     return image;
 }
 
-worlddata::Picture toPicture(const QImage& image) {
-    worlddata::Picture picture;
-    picture.width = image.width();
-    picture.height = image.height();
-    picture.pixels.reserve(static_cast<std::size_t>(picture.width) * picture.height);
-    for (int y = 0; y < image.height(); ++y) {
-        const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            picture.pixels.push_back(row[x] & 0xFFFFFF);
-    }
-    return picture;
-}
-
 // A quiet panel with a thin frame, where the game writes its texts over the picture.
 void drawTextPanel(QPainter& painter, const QRectF& area, double radius) {
     painter.setPen(QPen(QColor(200, 170, 90, 200), 2));
@@ -175,26 +163,27 @@ void drawTextPanel(QPainter& painter, const QRectF& area, double radius) {
     painter.drawRoundedRect(area, radius, radius);
 }
 
+// The cavern with a panel over the place where the game writes its texts.
+worlddata::Picture pictureWithTextPanel(int width, int height, std::uint32_t seed, const QRectF& textArea,
+                                        double cornerRadius) {
+    QImage image = drawCavern(width, height, seed, textArea);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    drawTextPanel(painter, textArea, cornerRadius);
+    painter.end();
+    return artkit::toOpaquePicture(image, 0);
+}
+
 } // namespace
 
 worlddata::Picture defaultLoadingPicture() {
     // The game's status line runs along the bottom left.
-    const QRectF statusArea(2, 560, 520, 36);
-    QImage image = drawCavern(800, 600, 20261213u, statusArea);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    drawTextPanel(painter, statusArea, 8);
-    return toPicture(image);
+    return pictureWithTextPanel(800, 600, 20261213u, QRectF(2, 560, 520, 36), 8);
 }
 
 worlddata::Picture defaultChangePicture() {
     // The caption of the coming level is written inside (218, 358) to (700, 430).
-    const QRectF captionArea(200, 342, 518, 104);
-    QImage image = drawCavern(900, 600, 31415926u, captionArea);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    drawTextPanel(painter, captionArea, 14);
-    return toPicture(image);
+    return pictureWithTextPanel(900, 600, 31415926u, QRectF(200, 342, 518, 104), 14);
 }
 
 const std::vector<std::uint8_t>& defaultLoadingJpeg() {

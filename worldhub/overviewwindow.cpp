@@ -94,42 +94,36 @@ void OverviewWindow::createWorld() {
     runAndRefresh([this] { folders_.createWorld(); });
 }
 
-void OverviewWindow::copyWorld() {
+template <typename Operation>
+void OverviewWindow::askAndRun(const std::function<QString(const QString& world)>& question, Operation operation) {
     const std::string world = selectedWorld();
     if (world.empty())
         return;
-    if (editorkit::askYesNo(this, "This will copy all files from " + shown(world) +
-                                      " to a new folder except for the levels.") != Answer::Yes)
+    if (editorkit::askYesNo(this, question(shown(world))) != Answer::Yes)
         return;
-    runAndRefresh([this, &world] { folders_.copyWorld(world); });
+    runAndRefresh([this, &world, operation] { (folders_.*operation)(world); });
+}
+
+void OverviewWindow::copyWorld() {
+    askAndRun([](const QString& world) { return "This will copy all files from " + world +
+                                                " to a new folder except for the levels."; },
+              &WorldFolders::copyWorld);
 }
 
 void OverviewWindow::linkWorld() {
-    const std::string world = selectedWorld();
-    if (world.empty())
-        return;
-    if (editorkit::askYesNo(this, "This will create a new empty world which media is linked to " + shown(world) +
-                                      ".") != Answer::Yes)
-        return;
-    runAndRefresh([this, &world] { folders_.linkWorld(world); });
+    askAndRun([](const QString& world) { return "This will create a new empty world which media is linked to " +
+                                                world + "."; },
+              &WorldFolders::linkWorld);
 }
 
 void OverviewWindow::copyAndLinkWorld() {
-    const std::string world = selectedWorld();
-    if (world.empty())
-        return;
-    if (editorkit::askYesNo(this, "This will copy and link " + shown(world) + ".") != Answer::Yes)
-        return;
-    runAndRefresh([this, &world] { folders_.copyAndLinkWorld(world); });
+    askAndRun([](const QString& world) { return "This will copy and link " + world + "."; },
+              &WorldFolders::copyAndLinkWorld);
 }
 
 void OverviewWindow::deleteWorld() {
-    const std::string world = selectedWorld();
-    if (world.empty())
-        return;
-    if (editorkit::askYesNo(this, "WARNING : This will delete the entire World! Proceed?") != Answer::Yes)
-        return;
-    runAndRefresh([this, &world] { folders_.deleteWorld(world); });
+    askAndRun([](const QString&) { return QString("WARNING : This will delete the entire World! Proceed?"); },
+              &WorldFolders::deleteWorld);
 }
 
 void OverviewWindow::renameWorld() {

@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QLineEdit;
@@ -32,6 +33,10 @@ private:
     void deleteWorld();
     void renameWorld();
     void openGfxAndSound();
+    // Asks the question about the selected world (nothing when there is none) and on Yes runs
+    // the operation on it.
+    template <typename Operation>
+    void askAndRun(const std::function<QString(const QString& world)>& question, Operation operation);
     // Runs an operation and shows its error, then refreshes the list in any case.
     template <typename Operation>
     void runAndRefresh(Operation&& operation);
