@@ -66,6 +66,8 @@ fs::path mediaFolder(const fs::path& gameFolder, const std::string& world) {
     const fs::path linkFile = own / kLinkFile;
     if (link->empty())
         throw FileError(linkFile, 1, "names no media world (the line is empty)");
+    if (!isWorldName(*link))
+        throw FileError(linkFile, 1, "'" + *link + "' is not the name of a world");
     const fs::path media = worldFolder(gameFolder, *link);
     std::error_code ec;
     if (!fs::is_directory(media, ec))

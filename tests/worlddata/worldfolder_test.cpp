@@ -89,6 +89,9 @@ TEST_F(WorldFolders, BrokenLinkNamesTheLinkFile) {
     }
     put(world / "linked.dat", "");
     EXPECT_THROW(mediaFolder(game, "Copy"), FileError); // would otherwise name "worlds" itself
+    makeWorld("Other");
+    put(world / "linked.dat", "../worlds/Other\r\n"); // a folder, but not by a world name
+    EXPECT_THROW(mediaFolder(game, "Copy"), FileError);
 }
 
 TEST_F(WorldFolders, TextColourIsThreeLinesRedGreenBlue) {
