@@ -105,7 +105,7 @@ QWidget* ObjectsPage::buildSelector() {
 
 QWidget* ObjectsPage::buildAnimation() {
     auto* box = new QWidget(this);
-    box->setFixedWidth(250);
+    box->setFixedWidth(270);
     name_ = new QLineEdit(box);
     name_->setObjectName("obj_name");
     name_->setMaxLength(255);
@@ -153,6 +153,7 @@ QWidget* ObjectsPage::buildAnimation() {
     for (const char* direction : {"Left", "Right", "Up", "Down"})
         for (int i = 1; i <= 3; ++i)
             earthChoice_->addItem(QString("%1%2").arg(direction).arg(i));
+    earthChoice_->setFixedWidth(72);
     earthPicture_ = slotText("obj_earth", box);
     setEarthPicture_ = namedButton("obj_earthset", "<", box);
     auto* earthRow = new QHBoxLayout;

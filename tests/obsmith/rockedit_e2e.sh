@@ -12,7 +12,9 @@ mkdir -p "$shots"
 sed "s|SHOTS|$shots|g" "$script" > "$game/rockedit.script"
 
 cd "$game"
-env SDL_AUDIODRIVER=dummy GT_TEST_SCRIPT=rockedit.script xvfb-run -a -s "-screen 0 1400x900x24" "$obsmith"
+# A lock folder of its own: another program of the suite running elsewhere does not stop this one.
+mkdir -m 700 "$game/run"
+env XDG_RUNTIME_DIR="$game/run" SDL_AUDIODRIVER=dummy GT_TEST_SCRIPT=rockedit.script xvfb-run -a -s "-screen 0 1400x900x24" "$obsmith"
 grep -q "Can Fall : no" worlds/Classic-World/main.cfg
 ! grep -q "Name : Rock" worlds/Classic-World/main.cfg
 
