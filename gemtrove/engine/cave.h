@@ -139,6 +139,7 @@ struct PlayState {
     bool startExplosionRequest = false;
     bool killRequest = false;
     bool escapeArmed = false;
+    std::int32_t escapeTicksLeft = 0; // ticks of time counting the armed Escape still waits
     std::int32_t prestartCounter = 0;
     std::int32_t finishCounter = 0;
     std::int32_t curtainOffset = 930;

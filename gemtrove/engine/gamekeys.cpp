@@ -47,7 +47,10 @@ TickOutcome GameKeys::keyPress(char key, const InputState& input) {
 }
 
 TickOutcome GameKeys::pause(const InputState& input) {
-    play_.level().state.paused = true;
+    PlayState& s = play_.level().state;
+    s.paused = true;
+    // The paused frame is drawn even where a slow display skips frames: it shows "PAUSE".
+    s.skipCounter = 0;
     if (host_)
         host_->stopTimer();
     cheatBuffer_.clear();
@@ -138,10 +141,12 @@ TickOutcome GameKeys::stop() {
 }
 
 void GameKeys::escape() {
-    PlayState& s = play_.level().state;
+    Level& level = play_.level();
+    PlayState& s = level.state;
     if (s.escapeArmed)
         s.killRequest = true;
     s.escapeArmed = true;
+    s.escapeTicksLeft = level.stepLength() * 10; // one time unit
 }
 
 } // namespace engine

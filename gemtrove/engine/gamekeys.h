@@ -1,7 +1,8 @@
 #pragma once
-// The keys the game window passes on while a level runs: "p" pauses and resumes, "f" plays one
-// simulation step while paused, "s" stops the game, Escape twice within one time unit gives
-// up the life, and letters typed while paused are matched against the cheat words "morlup",
+// The keys the game window passes on while a level runs: "p" pauses and resumes (the paused
+// frame is always drawn), "f" plays one simulation step while paused, "s" stops the game,
+// Escape twice gives up the life (the second press may come up to one time unit after the
+// first), and letters typed while paused are matched against the cheat words "morlup",
 // "fendrak", "quaddlemy" and "prowsk". Keys are compared without regard to letter case.
 //
 // The engine's `paused` is the frame timer's state: set while the timer is stopped. Pausing

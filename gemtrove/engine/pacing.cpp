@@ -30,13 +30,16 @@ void countTime(CaveContext& ctx) {
     PlayState& s = level.state;
     if (s.gameState != GameState::ingame && s.gameState != GameState::death)
         return;
+    // An armed Escape waits one whole time unit for the second press, wherever in the unit the
+    // first one came: a double press as a person types it never falls apart at a unit's end.
+    if (s.escapeArmed && --s.escapeTicksLeft <= 0)
+        s.escapeArmed = false;
     if (s.timeTickCounter > 1)
         --s.timeTickCounter;
     if (s.timeTickCounter >= 2)
         return;
     s.timeTickCounter = level.stepLength() * 10;
     --s.timeRemaining;
-    s.escapeArmed = false;
     // The countdown of the last nine units; at the slowest speed only every other one.
     const int n = s.timeRemaining;
     if (n >= 1 && n <= 9 && (level.properties.speed >= 2 || n % 2 == 1))

@@ -18,7 +18,8 @@ int quarterAt(const PlayState& state, int phase);
 void advancePhase(PlayState& state);
 
 // In "ingame" and "death" the time-unit counter runs down; each elapsed unit takes one from
-// `timeRemaining`, disarms Escape and queues the countdown sound for the last nine units.
+// `timeRemaining` and queues the countdown sound for the last nine units. An armed Escape is
+// disarmed one time unit after its press.
 void countTime(CaveContext& ctx);
 
 } // namespace engine

@@ -39,6 +39,16 @@ TEST(GameKeys, PauseDrawsOneTickAndTheSameKeyResumes) {
     EXPECT_EQ(game.state().timeTickCounter, timeTicks - 1);
 }
 
+TEST(GameKeys, PauseDrawsItsFrameAlsoWhenFramesAreSkipped) {
+    // A slow display skips every second frame; the pause's tick falls on a skipped one.
+    TestGame game({"#####", "# o #", "#   #", "#   #", "#####"});
+    game.state().frameSkip = 1;
+    game.state().skipCounter = 1;
+    GameKeys keys(game.play(), &game.host());
+    keys.keyPress('p');
+    EXPECT_EQ(game.host().frames, 1);
+}
+
 TEST(GameKeys, FrameAdvanceRunsOneStepWhilePaused) {
     // Speed 2, finetuning 1: a step is 9 ticks.
     TestGame game({"#####", "# o #", "#   #", "#   #", "#   #", "#####"}, 2, 1);
@@ -90,6 +100,23 @@ TEST(GameKeys, EscapeTwiceWithinOneTimeUnitGivesUpTheLife) {
 
     game.ticks(4); // the player explodes at the next step
     EXPECT_TRUE(game.level().explosions.at(3, 2).exploding);
+}
+
+TEST(GameKeys, EscapeTwiceAsAPersonTypesItGivesUpTheLifeWhereverTheTimeUnitStands) {
+    // Speed 1: a time unit is 40 ticks of 11 ms. The second press comes 80 to 250 ms after the
+    // first (7 to 23 ticks), the first at every tick of a time unit.
+    for (int offset = 0; offset < 40; ++offset) {
+        for (int gap : {7, 15, 23}) {
+            TestGame game({"#####", "# P #", "#   #", "#####"});
+            GameKeys keys(game.play(), &game.host());
+            game.ticks(offset);
+            keys.keyPress(engine::kEscapeKey);
+            game.ticks(gap);
+            keys.keyPress(engine::kEscapeKey);
+            EXPECT_TRUE(game.state().killRequest) << "first press at tick " << offset << ", second " << gap
+                                                  << " ticks later";
+        }
+    }
 }
 
 // A cave of earth with the player in the middle (7, 5); the camera at column 1, row 1.
