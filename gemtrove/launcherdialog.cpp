@@ -1,16 +1,24 @@
 #include "gemtrove/launcherdialog.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QGridLayout>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QSlider>
 
 namespace game {
 
 namespace {
+
+constexpr int kWidth = 319, kHeight = 195;
+constexpr int kFocusFrame = 2; // pixels
 
 QSlider* makeSlider(int maximum, QWidget* parent) {
     auto* slider = new QSlider(Qt::Horizontal, parent);
@@ -62,9 +70,46 @@ LauncherDialog::LauncherDialog(bool testMode, QWidget* parent) : QWidget(parent)
         move(1, 1);
         resize(1200, 900);
     } else {
-        setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
-        resize(319, 195);
+        setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+        setFixedSize(kWidth, kHeight);
     }
+    // Start has the keyboard focus at first; wherever it moves, it is framed.
+    start_->setFocus();
+    connect(qApp, &QApplication::focusChanged, this, [this] { update(); });
+}
+
+void LauncherDialog::paintEvent(QPaintEvent* event) {
+    // The style may mark the focused control faintly or not at all: it gets a frame in the
+    // highlight colour around it.
+    QWidget::paintEvent(event);
+    QWidget* focused = focusWidget();
+    if (focused == nullptr || focused->parentWidget() != this)
+        return;
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::Highlight), kFocusFrame));
+    painter.drawRect(focused->geometry().adjusted(-kFocusFrame - 1, -kFocusFrame - 1, kFocusFrame, kFocusFrame));
+}
+
+void LauncherDialog::showEvent(QShowEvent* event) {
+    // Centred on the screen every time, also when it comes back after the game window.
+    if (!testMode_) {
+        const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+        if (screen) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            move(frame.topLeft());
+        }
+    }
+    QWidget::showEvent(event);
+}
+
+void LauncherDialog::keyPressEvent(QKeyEvent* event) {
+    // Return and Enter press Start wherever the focus is, as a dialog's default button.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        pressStart();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 Options LauncherDialog::options() const {

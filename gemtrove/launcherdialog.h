@@ -1,7 +1,9 @@
 #pragma once
 // The launcher `TForm1`: the four option boxes, the two volume sliders and the Start button.
-// It keeps the player's options in "options.dat"; in test mode it covers the screen's corner
-// and starts the test level as soon as the mouse moves over it.
+// It keeps the player's options in "options.dat". A fixed-size dialog, centred on the screen
+// each time it shows; Return presses Start, and the focused control is always marked. In test
+// mode it covers the screen's corner and starts the test level as soon as the mouse moves over
+// it.
 
 #include "gemtrove/options.h"
 
@@ -33,6 +35,9 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -2,8 +2,13 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QImage>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QSlider>
 
 #include <gtest/gtest.h>
@@ -71,4 +76,54 @@ TEST(LauncherDialog, TestModeStartsOnTheFirstMouseMovement) {
                      Qt::NoModifier);
     QApplication::sendEvent(&dialog, &move);
     EXPECT_EQ(starts, 1);
+}
+
+TEST(LauncherDialog, AFixedSizeDialogCentredEachTimeItShows) {
+    app();
+    LauncherDialog dialog(false);
+    EXPECT_EQ(dialog.minimumSize(), QSize(319, 195));
+    EXPECT_EQ(dialog.maximumSize(), QSize(319, 195));
+    const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    for (int shown = 0; shown < 2; ++shown) {
+        dialog.show();
+        EXPECT_LE((dialog.frameGeometry().center() - centre).manhattanLength(), 2) << "show " << shown;
+        dialog.move(0, 0); // moved away; after the game window it comes back centred
+        dialog.hide();
+    }
+}
+
+TEST(LauncherDialog, ReturnPressesStartWhereverTheFocusIs) {
+    app();
+    LauncherDialog dialog(false);
+    dialog.show();
+    int starts = 0;
+    QObject::connect(&dialog, &LauncherDialog::startClicked, [&] { ++starts; });
+    for (QWidget* control : {static_cast<QWidget*>(dialog.findChild<QCheckBox*>()),
+                             static_cast<QWidget*>(dialog.findChild<QSlider*>()),
+                             static_cast<QWidget*>(dialog.findChild<QPushButton*>())}) {
+        for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, "\r");
+            QApplication::sendEvent(control, &press);
+        }
+    }
+    EXPECT_EQ(starts, 6);
+}
+
+TEST(LauncherDialog, EveryControlTakesAVisibleKeyboardFocus) {
+    app();
+    LauncherDialog dialog(false);
+    dialog.show();
+    EXPECT_EQ(dialog.focusWidget(), dialog.findChild<QPushButton*>());
+    const QColor highlight = dialog.palette().color(QPalette::Highlight);
+    for (QWidget* control : dialog.findChildren<QWidget*>()) {
+        if (qobject_cast<QLabel*>(control))
+            continue;
+        const std::string name = control->metaObject()->className();
+        EXPECT_TRUE(control->focusPolicy() & Qt::TabFocus) << name;
+        control->setFocus(Qt::TabFocusReason);
+        // The frame around the focused control, just left of its middle.
+        const QRect place = control->geometry();
+        const QImage image = dialog.grab().toImage();
+        EXPECT_EQ(image.pixelColor(place.left() - 3, place.center().y()), highlight) << name;
+    }
 }
