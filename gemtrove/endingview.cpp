@@ -4,10 +4,18 @@
 
 namespace game {
 
-void EndingView::load(const std::filesystem::path& dataFolder) {
+std::vector<std::string> EndingView::load(const std::filesystem::path& dataFolder) {
     pictures_.clear();
-    for (const char* name : {"ending", "eye1", "eye2", "foot"})
-        pictures_.add(name, jpegOrBlankPicture(dataFolder / (std::string(name) + ".jpg")));
+    std::vector<std::string> problems;
+    for (const char* name : {"ending", "eye1", "eye2", "foot"}) {
+        try {
+            pictures_.add(name, jpegOrBlankPicture(dataFolder / (std::string(name) + ".jpg")));
+        } catch (const std::exception& error) {
+            problems.push_back(std::string(error.what()) + "; the ending shows a blank picture in its place.");
+            pictures_.add(name, blankPicture());
+        }
+    }
+    return problems;
 }
 
 void EndingView::drawPicture(platform::Surface& surface, const char* name, int x, int y) {

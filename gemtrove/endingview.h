@@ -8,14 +8,16 @@
 #include "platform/textpainter.h"
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace game {
 
 class EndingView {
 public:
     // The pictures "ending.jpg", "eye1.jpg", "eye2.jpg", "foot.jpg" of the data folder, each
-    // the blank picture when missing.
-    void load(const std::filesystem::path& dataFolder);
+    // the blank picture when missing or damaged. Returns a report for each damaged one.
+    std::vector<std::string> load(const std::filesystem::path& dataFolder);
     void draw(const EndingSequence& ending, platform::Surface& surface);
 
 private:

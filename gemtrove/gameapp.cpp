@@ -101,7 +101,15 @@ void GameApp::startClicked() {
     window_->activateWindow();
 
     if (setup_.window.testMode) {
-        QTimer::singleShot(0, this, [this] { window_->playTestLevel(setup_.testWorld); });
+        // As a Start would: "Classic-World" is chosen, and its first level is the one marked as
+        // reached and shown as the level number.
+        const std::vector<int> levels = worldLevels(gameFolder_, kFirstWorld);
+        const std::optional<std::string> progressWorld =
+            levels.empty() ? std::nullopt : std::optional<std::string>(kFirstWorld);
+        const int level = levels.empty() ? 1 : levels.front();
+        QTimer::singleShot(0, this, [this, progressWorld, level] {
+            window_->playTestLevel(setup_.testWorld, progressWorld, level);
+        });
         return;
     }
     openTitle();
@@ -362,7 +370,8 @@ void GameApp::openEnding() {
         openTitle();
         return;
     }
-    endingView_.load(dataFolder_);
+    for (const std::string& problem : endingView_.load(dataFolder_))
+        window_->notify(problem);
     window_->forgetLoadedWorld("ending");
     audio_.start();
     freeScreenAudio();

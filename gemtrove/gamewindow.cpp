@@ -2,6 +2,7 @@
 
 #include "gemtrove/engine/statetext.h"
 #include "platform/picturebook.h"
+#include "worlddata/textfile.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -9,6 +10,7 @@
 #include <QMessageBox>
 #include <QThread>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -66,10 +68,13 @@ Tgamewindow::Tgamewindow(GameWindowSetup setup, GameAudioLibrary& audio)
 
 Tgamewindow::~Tgamewindow() { timer_.stop(); }
 
-bool Tgamewindow::playTestLevel(const std::string& world) {
+bool Tgamewindow::playTestLevel(const std::string& world, const std::optional<std::string>& progressWorld,
+                                int levelNumber) {
+    currentLevel_ = levelNumber;
     LoadRequest request;
     request.world = world;
     request.level = std::nullopt; // the test pair of the game folder
+    request.progressWorld = progressWorld;
     engine::PlayState& s = level_->state;
     s.lives = 4;
     s.currentScore = s.displayedScore = s.extraLifePoints = 0;
@@ -89,6 +94,14 @@ bool Tgamewindow::playLevel(const std::string& world, int level) {
 
 bool Tgamewindow::load(LoadRequest request) {
     timer_.stop();
+    // A level change: the play's keys do nothing until the new level is in play, and it starts
+    // on a cleared screen.
+    levelChanging_ = true;
+    loadSteps_ = 0;
+    gateRun_ = false;
+    scene_.background.visible = false;
+    canvas_.fill(0x000000);
+    canvas_.flip();
     engine::PlayState& s = level_->state;
     request.levelNumber = currentLevel_;
     request.currentScore = s.currentScore;
@@ -100,15 +113,45 @@ bool Tgamewindow::load(LoadRequest request) {
         s.lives = setup_.replay->lives;
         replayTick_ = 0;
     }
+    // Another world's pictures: its missing names are told again.
+    if (request.world != loader_.loadedWorld())
+        canvas_.forgetMissingPictures();
     try {
         loader_.load(request, *level_, random_);
     } catch (const std::exception& error) {
+        dropPendingKeys();
+        levelChanging_ = false;
         reportError(error.what());
         return false;
     }
+    reportMissingPictures(request.world);
+    dropPendingKeys();
+    levelChanging_ = false;
     screenRunning_ = false;
-    timer_.start();
+    if (scriptWaitsFor_ == ScriptWait::load)
+        scriptWaitsFor_ = ScriptWait::play;
+    if (isVisible()) // not closed during the load
+        timer_.start();
     return true;
+}
+
+void Tgamewindow::dropPendingKeys() {
+    // Keys pressed while the gates ran are still queued; they are delivered now, while the
+    // level change ignores them, so none of them acts on the level that follows.
+    QApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void Tgamewindow::reportMissingPictures(const std::string& world) {
+    constexpr std::size_t kListed = 20; // a longer list would not fit a message box
+    const std::vector<std::string> missing = canvas_.takeMissingPictures();
+    if (missing.empty())
+        return;
+    std::string text = "The graphics list of the world \"" + world + "\" lacks pictures its files name; they are drawn as nothing.";
+    for (std::size_t i = 0; i < missing.size() && i < kListed; ++i)
+        text += "\nImage '" + missing[i] + "' not found";
+    if (missing.size() > kListed)
+        text += "\n... and " + std::to_string(missing.size() - kListed) + " more";
+    notify(text);
 }
 
 void Tgamewindow::applyOptions(const Options& options) {
@@ -135,23 +178,35 @@ engine::InputState Tgamewindow::deviceInput() {
 }
 
 void Tgamewindow::scriptTick() {
-    if (script_ && scriptWaitsFor_ != ScriptWait::play) {
+    if (script_ && (scriptWaitsFor_ == ScriptWait::none || scriptWaitsFor_ == ScriptWait::screen)) {
         scriptWaitsFor_ = ScriptWait::none;
         script_->tick();
     }
 }
 
 void Tgamewindow::playLiveUpSound() {
-    if (!sound_.soundOn)
+    const std::string& name = level_->hudSection.liveUp;
+    const std::string wanted = platform::foldName(name);
+    if (wanted == "nothing")
         return;
-    const std::string wanted = platform::foldName(level_->hudSection.liveUp);
     for (int slot = 1; slot <= engine::kSoundSlots; ++slot) {
         const engine::SoundSlot& s = sound_.soundTable[slot];
-        if (s.sample != 0 && platform::foldName(s.name) == wanted) {
-            audio_.samplePlayEx(s.sample, 0, -1, -1, 0, false);
+        if (platform::foldName(s.name) == wanted) {
+            if (sound_.soundOn && s.sample != 0)
+                audio_.samplePlayEx(s.sample, 0, -1, -1, 0, false);
             return;
         }
     }
+    notify("The sound list of the world \"" + loader_.loadedWorld() + "\" lacks the wave its HUD names for an extra life.\nWave '" + name + "' not found");
+}
+
+void Tgamewindow::notify(const std::string& text) {
+    std::fprintf(stderr, "Gemtrove: %s\n", text.c_str());
+    if (script_) {
+        notices_.push_back(text);
+        return;
+    }
+    QMessageBox::warning(this, "Gemtrove", QString::fromStdString(text));
 }
 
 void Tgamewindow::toggleFullScreen() {
@@ -193,7 +248,7 @@ int Tgamewindow::measuredFrameRate() {
 void Tgamewindow::tick() {
     const engine::InputState input = steeringInput();
     play_->DXTimerTimer(input, measuredFrameRate());
-    if (script_ && scriptWaitsFor_ != ScriptWait::screen) {
+    if (script_ && (scriptWaitsFor_ == ScriptWait::none || scriptWaitsFor_ == ScriptWait::play)) {
         scriptWaitsFor_ = ScriptWait::none;
         script_->tick();
     }
@@ -217,8 +272,9 @@ void Tgamewindow::stopTimer() { timer_.stop(); }
 void Tgamewindow::startTimer() { timer_.start(); }
 
 void Tgamewindow::runRestartGates(const engine::Level& level) {
-    // The gates run synchronously; no tick may come in between.
+    // The gates run synchronously; no tick and no play key may come in between.
     timer_.stop();
+    levelChanging_ = true;
     scene_.gate.visible = true;
     scene_.caption.on = false;
     gates_.torzuClick();
@@ -228,7 +284,10 @@ void Tgamewindow::runRestartGates(const engine::Level& level) {
     gates_.toraufClick();
     scene_.caption.on = false;
     scene_.gate.visible = false;
-    timer_.start();
+    dropPendingKeys();
+    levelChanging_ = false;
+    if (isVisible())
+        timer_.start();
 }
 
 void Tgamewindow::nextLevel() {
@@ -253,6 +312,7 @@ void Tgamewindow::endGame() {
 // ---- LoadingHost ----
 
 void Tgamewindow::wait(int seconds) {
+    scriptLoadStep();
     if (setup_.skipWaits)
         return;
     // Returns after the clock's second has changed `seconds` times; the window stays alive.
@@ -284,9 +344,17 @@ void Tgamewindow::showSprites() {
     present(Present::now);
 }
 
-void Tgamewindow::closeGate() { gates_.torzuClick(); }
+void Tgamewindow::closeGate() {
+    scriptLoadStep();
+    gateRun_ = true;
+    gates_.torzuClick();
+}
 
-void Tgamewindow::openGate() { gates_.toraufClick(); }
+void Tgamewindow::openGate() {
+    scriptLoadStep();
+    gateRun_ = true;
+    gates_.toraufClick();
+}
 
 void Tgamewindow::levelLoaded(engine::Level& level) {
     cave_.levelLoaded(level);
@@ -342,11 +410,12 @@ std::optional<int> Tgamewindow::scriptCommand(const platform::ScriptCommand& com
         return 0;
     }
     if (name == "wait-for") {
-        // wait-for play|screen: the script goes on with the first tick of the level's play, or
-        // of a screen of its own (title, message, ending).
-        if (command.words.size() != 2 || (command.words[1] != "play" && command.words[1] != "screen"))
-            throw std::runtime_error("usage: wait-for play|screen");
-        scriptWaitsFor_ = command.words[1] == "play" ? ScriptWait::play : ScriptWait::screen;
+        // wait-for play|screen|load: the script goes on with the first tick of the level's play,
+        // of a screen of its own (title, message, ending), or of the play of the next level loaded.
+        const std::string what = command.words.size() == 2 ? command.words[1] : "";
+        if (what != "play" && what != "screen" && what != "load")
+            throw std::runtime_error("usage: wait-for play|screen|load");
+        scriptWaitsFor_ = what == "play" ? ScriptWait::play : what == "screen" ? ScriptWait::screen : ScriptWait::load;
         return 0;
     }
     if (name == "expect-file") {
@@ -368,11 +437,51 @@ std::optional<int> Tgamewindow::scriptCommand(const platform::ScriptCommand& com
         return scriptedTicks_;
     }
     if (name == "key") {
-        // key CHARACTER (or "escape"): a game key as typed.
+        // key CHARACTER (or "escape"): a key pressed and released on the window.
         if (command.words.size() != 2)
             throw std::runtime_error("usage: key CHARACTER");
-        const std::string& key = command.words[1];
-        gameKey(key == "escape" ? engine::kEscapeKey : key[0]);
+        typeKey(command.words[1]);
+        return 0;
+    }
+    if (name == "keys-at-load-waits") {
+        // keys-at-load-waits KEY...: these keys are typed at each wait and gate of every later
+        // level load (none: no more).
+        loadKeys_.assign(command.words.begin() + 1, command.words.end());
+        return 0;
+    }
+    if (name == "screenshots-at-load-waits") {
+        // screenshots-at-load-waits PREFIX: the window is saved as PREFIX-N.png at the N-th wait
+        // or gate of every later level load.
+        loadShots_ = command.words.size() > 1 ? command.words[1] : "";
+        return 0;
+    }
+    if (name == "expect-black-at-load-waits") {
+        // The screen is black at each wait of every later level load until its first gate.
+        expectBlackAtLoadWaits_ = true;
+        return 0;
+    }
+    if (name == "expect-notices") {
+        // expect-notices COUNT TEXT...: so many notices told so far contain TEXT.
+        if (command.words.size() < 3)
+            throw std::runtime_error("usage: expect-notices COUNT TEXT");
+        std::string wanted;
+        for (std::size_t i = 2; i < command.words.size(); ++i)
+            wanted += (i > 2 ? " " : "") + command.words[i];
+        const auto count = std::count_if(notices_.begin(), notices_.end(), [&wanted](const std::string& notice) {
+            return notice.find(wanted) != std::string::npos;
+        });
+        if (count != std::stoi(command.words[1]))
+            throw std::runtime_error(std::to_string(count) + " notices contain \"" + wanted + "\"");
+        return 0;
+    }
+    if (name == "expect-progress") {
+        // expect-progress WORLD BYTES: the world's progress file begins with BYTES.
+        if (command.words.size() != 3)
+            throw std::runtime_error("usage: expect-progress WORLD BYTES");
+        const std::vector<std::uint8_t> raw = worlddata::readBytes(setup_.gameFolder / "data" / (command.words[1] + ".sav"));
+        const std::string bytes(raw.begin(), raw.end());
+        if (bytes.rfind(command.words[2], 0) != 0)
+            throw std::runtime_error("the progress of " + command.words[1] + " is " + bytes);
         return 0;
     }
     if (name == "expect-exit-reached") {
@@ -406,11 +515,55 @@ void Tgamewindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void Tgamewindow::gameKey(char key) {
-    // The play's keys act only while a level is in play, never on the title, message or ending.
-    if (screenRunning_)
+    // The play's keys act only while a level is in play: never on the title, message or ending,
+    // nor while a level is loaded or the gates run.
+    if (screenRunning_ || levelChanging_)
         return;
     const platform::Steering held = platform::merge(keyboard_.state(), joystick_->poll());
     keys_->keyPress(key, {held.up, held.down, held.left, held.right, held.fire});
+}
+
+void Tgamewindow::typeKey(const std::string& name) {
+    // As the keyboard delivers it: a key with its text, pressed and released.
+    int key = Qt::Key_Escape;
+    QString text = QString(QChar(27));
+    if (name != "escape") {
+        if (name.size() != 1 || name[0] <= ' ' || name[0] >= 127)
+            throw std::runtime_error("not a key: " + name);
+        const QChar c = QChar(name[0]);
+        key = c.isLetter() ? Qt::Key_A + (c.toUpper().unicode() - 'A') : c.unicode();
+        text = QString(c);
+    }
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(this, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(this, &release);
+}
+
+void Tgamewindow::scriptLoadStep() {
+    if (!script_ || !levelChanging_)
+        return;
+    ++loadSteps_;
+    if (!loadShots_.empty())
+        grab().save(QString::fromStdString(loadShots_ + "-" + std::to_string(loadSteps_) + ".png"), "PNG");
+    if (expectBlackAtLoadWaits_ && !gateRun_) {
+        for (int y = 0; y < display_.height(); ++y)
+            for (int x = 0; x < display_.width(); ++x)
+                if (display_.rgbAt(x, y) != 0) {
+                    failScript("the screen is not black at wait " + std::to_string(loadSteps_) + " of a level load");
+                    return;
+                }
+    }
+    for (const std::string& key : loadKeys_)
+        typeKey(key);
+}
+
+void Tgamewindow::failScript(const std::string& text) {
+    // Outside the script's own ticks: the run ends with a failure once the load is over.
+    std::fprintf(stderr, "GT_TEST_SCRIPT: %s\n", text.c_str());
+    loadKeys_.clear();
+    expectBlackAtLoadWaits_ = false;
+    QCoreApplication::exit(1);
 }
 
 void Tgamewindow::keyReleaseEvent(QKeyEvent* event) {

@@ -52,9 +52,10 @@ public:
     Tgamewindow(GameWindowSetup setup, GameAudioLibrary& audio);
     ~Tgamewindow() override;
 
-    // Test mode: loads "test.cfg"/"test.dat" of the game folder in `world` and plays it. A load
-    // that fails is reported and leaves the frame timer stopped. Returns whether it loaded.
-    bool playTestLevel(const std::string& world);
+    // Test mode: loads "test.cfg"/"test.dat" of the game folder in `world` and plays it, as
+    // level `levelNumber`; the mark of the level reached goes to `progressWorld` when given. A
+    // load that fails is reported and leaves the frame timer stopped. Returns whether it loaded.
+    bool playTestLevel(const std::string& world, const std::optional<std::string>& progressWorld, int levelNumber);
 
     // The main game: loads level `level` of `world` with the running game's lives and score and
     // plays it; the world's progress file gets the level's mark. A replay recorded on this very
@@ -80,8 +81,11 @@ public:
     bool skipWaits() const { return setup_.skipWaits; }
     // The world's media must be read again by the next load (the title or the ending replaced them).
     void forgetLoadedWorld(const std::string& name) { loader_.setLoadedWorld(name); }
-    // The world's "LiveUp" wave, from its sound list.
+    // The world's "LiveUp" wave, from its sound list; a name the list lacks is reported.
     void playLiveUpSound();
+    // A problem the player is told about without ending anything: on stderr and in a message
+    // box (in an end-to-end run only noted, for `expect-notices`).
+    void notify(const std::string& text);
     std::uint32_t textColour() const { return scene_.textColour; }
     engine::PlayState& playState() { return level_->state; }
     // The world number the HUD shows: the world's place in the list of the chosen game mode.
@@ -136,7 +140,12 @@ private:
     void flipped();
     void reportError(const std::string& text);
     bool load(LoadRequest request);
+    void dropPendingKeys();
+    void reportMissingPictures(const std::string& world);
     void gameKey(char key);
+    void typeKey(const std::string& name);
+    void scriptLoadStep();
+    void failScript(const std::string& text);
     std::optional<int> scriptCommand(const platform::ScriptCommand& command);
 
     GameWindowSetup setup_;
@@ -167,10 +176,18 @@ private:
     long replayTick_ = 0;
     bool replayActive_ = false;
     bool screenRunning_ = false;
+    bool levelChanging_ = false; // a load or the gates run: the play's keys do nothing
     engine::InputState scriptedInput_; // held by the script command "hold"
     int scriptedTicks_ = 0;
-    enum class ScriptWait { none, play, screen };
+    enum class ScriptWait { none, play, screen, load };
     ScriptWait scriptWaitsFor_ = ScriptWait::none; // the script pauses until that kind of tick
+    // What the script does at each wait and gate of a level change (no ticks run there).
+    std::vector<std::string> loadKeys_;
+    std::string loadShots_;
+    bool expectBlackAtLoadWaits_ = false;
+    int loadSteps_ = 0;
+    bool gateRun_ = false; // a gate of the current level change has run
+    std::vector<std::string> notices_;
 
     platform::KeyboardSteering keyboard_;
     std::unique_ptr<platform::JoystickSteering> joystick_;

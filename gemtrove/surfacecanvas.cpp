@@ -1,7 +1,5 @@
 #include "gemtrove/surfacecanvas.h"
 
-#include <cstdio>
-
 namespace game {
 
 SurfaceCanvas::SurfaceCanvas(platform::Surface& surface, const GameMedia& media, std::function<void()> flip)
@@ -9,10 +7,21 @@ SurfaceCanvas::SurfaceCanvas(platform::Surface& surface, const GameMedia& media,
 
 int SurfaceCanvas::findPicture(std::string_view name) const {
     const int index = media_.images.find(name);
+    // The world names a picture its graphics list lacks: noted once, and drawn as nothing.
     if (index == platform::PictureBook::kMissing && reportedMissing_.insert(std::string(name)).second)
-        // The world names a picture its graphics list lacks: said once, and drawn as nothing.
-        std::fprintf(stderr, "Image '%.*s' not found\n", static_cast<int>(name.size()), name.data());
+        newlyMissing_.emplace_back(name);
     return index;
+}
+
+std::vector<std::string> SurfaceCanvas::takeMissingPictures() {
+    std::vector<std::string> names;
+    names.swap(newlyMissing_);
+    return names;
+}
+
+void SurfaceCanvas::forgetMissingPictures() {
+    reportedMissing_.clear();
+    newlyMissing_.clear();
 }
 
 void SurfaceCanvas::fill(std::uint32_t rgb) { surface_.fill(rgb); }

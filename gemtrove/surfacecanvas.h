@@ -10,6 +10,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -30,6 +31,11 @@ public:
 
     platform::Surface& surface() { return surface_; }
 
+    // The picture names looked up in vain since the last call, each once until the names are
+    // forgotten: a missing name is reported once per world load.
+    std::vector<std::string> takeMissingPictures();
+    void forgetMissingPictures();
+
 private:
     void tile(const platform::PictureBook& book, int picture, int x, int y);
 
@@ -38,6 +44,7 @@ private:
     std::function<void()> flip_;
     platform::TextPainter text_;
     mutable std::set<std::string> reportedMissing_;
+    mutable std::vector<std::string> newlyMissing_;
 };
 
 } // namespace game

@@ -26,14 +26,18 @@ constexpr Place kClassicLines[4] = {{291, 350}, {177, 400}, {273, 450}, {322, 50
 
 } // namespace
 
-platform::SurfacePicture jpegOrBlankPicture(const fs::path& file) {
-    std::error_code ec;
-    if (fs::is_regular_file(file, ec))
-        return platform::SurfacePicture(platform::loadJpeg(file), std::nullopt);
+platform::SurfacePicture blankPicture() {
     worlddata::Picture blank;
     blank.width = blank.height = 40;
     blank.pixels.assign(40 * 40, 0x000000);
     return platform::SurfacePicture(blank, std::nullopt);
+}
+
+platform::SurfacePicture jpegOrBlankPicture(const fs::path& file) {
+    std::error_code ec;
+    if (fs::is_regular_file(file, ec))
+        return platform::SurfacePicture(platform::loadJpeg(file), std::nullopt);
+    return blankPicture();
 }
 
 void TitleView::load(const fs::path& dataFolder) {

@@ -32,6 +32,9 @@ private:
     platform::TextPainter text_;
 };
 
+// The game's built-in blank picture.
+platform::SurfacePicture blankPicture();
+
 // The picture of a JPEG file, or the game's blank picture when the file does not exist.
 platform::SurfacePicture jpegOrBlankPicture(const std::filesystem::path& file);
 

@@ -5,14 +5,21 @@
 //
 //   flow.script      launcher -> title -> "Start Game" -> "Lets Go" -> the level, solved ->
 //                    the unlock message, with the bonus worlds unpacked
-//   testmode.script  the test level, stopped with "s" (the stand-in editor then starts)
-//   ending.script    the last main world chosen on the title, solved -> the unlock message ->
-//                    the ending with its credits -> fire -> the title screen again
+//   testmode.script  the test level (marked as reached in the first main world), the life
+//                    given up with Escape twice, stopped with "s" (the stand-in editor then starts)
+//   ending.script    the last main world chosen on the title, solved -> the unlock message
+//                    (its world lacks the extra-life wave: told) -> the ending with its credits
+//                    (a damaged "foot.jpg": told, drawn blank) -> fire -> the title screen again
+//   levelchange.script  "Custom Game" on "Test-Caves" (three levels; its graphics list lacks
+//                    "gameover"), level 1 solved -> level 2, with the play keys typed at every
+//                    wait and gate of both loads: they change nothing, level 3 is never marked
 //
 //   gtflowe2e GAMEFOLDER SCREENSHOTFOLDER
 
 #include "tests/window/artworld.h"
 #include "tests/window/replaymoments.h"
+
+#include "content/sound/soundcatalogue.h"
 
 #include "gemtrove/engine/headless.h"
 #include "gemtrove/engine/replay.h"
@@ -33,7 +40,10 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kWorld = "Classic-World";
+constexpr const char* kCustomWorld = "Test-Caves";
 constexpr std::uint64_t kSeed = 4711;
+
+std::string extraLifeWave() { return sound::soundName(sound::soundFamily(sound::SoundRole::ExtraLife)); }
 
 // A plain picture: `paint` gives each pixel's colour.
 template <typename Paint>
@@ -121,6 +131,40 @@ void writeClassicArchive(const fs::path& gameFolder) {
     fs::remove(inner);
 }
 
+// A copy of the first main world as a custom world whose graphics list lacks the picture
+// "gameover", with three short levels: the art level at the fastest pace with the exit just
+// behind its first gem (the solution is kShortSolution).
+constexpr const char* kShortSolution = "R*6";
+
+void writeCustomWorld(const fs::path& gameFolder) {
+    const fs::path world = worlddata::worldFolder(gameFolder, kCustomWorld);
+    fs::copy(worlddata::worldFolder(gameFolder, kWorld), world, fs::copy_options::recursive);
+    worlddata::leveldata level = worlddata::readLevelProperties(gameFolder / "test.cfg");
+    worlddata::LevelMap map = worlddata::readLevelMap(gameFolder / "test.dat", level);
+    worlddata::setPace(level, 4);
+    level.diamondsToWin = 1;
+    map.at(35, 18) = map.at(4, 3); // the old exit becomes earth
+    map.at(9, 3) = worlddata::kObjectFinish;
+    for (int number = 1; number <= 3; ++number) {
+        fs::remove(world / (worlddata::levelBaseName(number) + ".cfg"));
+        fs::remove(world / (worlddata::levelBaseName(number) + ".dat"));
+        worlddata::writeLevel(world, worlddata::levelBaseName(number), level, "Gemtrove", map);
+    }
+    worlddata::GraphicsList graphics;
+    graphics.load(world / "graphics.dat");
+    graphics.remove(graphics.find("gameover").value());
+    graphics.save(world / "graphics.dat");
+}
+
+// The extra-life wave of the last main world is missing from its sound list.
+void removeExtraLifeWave(const fs::path& gameFolder) {
+    const fs::path file = worlddata::worldFolder(gameFolder, "MasterCaves") / "sounds.dat";
+    worlddata::SoundList sounds;
+    sounds.load(file);
+    sounds.remove(sounds.find(extraLifeWave()).value());
+    sounds.save(file);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -149,6 +193,9 @@ int main(int argc, char** argv) {
         worlddata::writeFileAtomically(gameFolder / "data" / "cred.dat", credits);
         writeTitleFiles(gameFolder);
         writeClassicArchive(gameFolder);
+        writeCustomWorld(gameFolder);
+        removeExtraLifeWave(gameFolder);
+        worlddata::writeFileAtomically(gameFolder / "data" / "foot.jpg", "not a picture");
 
         // The stand-in level editor notes the world it was started with.
         worlddata::writeFileAtomically(gameFolder / "cavesmith",
@@ -165,6 +212,14 @@ int main(int argc, char** argv) {
         }
         const engine::Replay lastWorld = engine::recordScript(gameFolder, "MasterCaves", 1, kSeed, 4, steps);
         engine::writeReplay(gameFolder / "ending.replay", lastWorld);
+        const engine::Replay custom = engine::recordScript(gameFolder, kCustomWorld, 1, kSeed, 4,
+                                                           engine::parseScript("short", kShortSolution));
+        engine::writeReplay(gameFolder / "levelchange.replay", custom);
+        const windowtest::Moments short_ = windowtest::findMoments(gameFolder, custom);
+        if (short_.exitReached < 0) {
+            std::fprintf(stderr, "the short solution does not reach the exit\n");
+            return 1;
+        }
         auto shot = [&shots](const char* name) { return "screenshot " + (shots / name).string() + "\n"; };
 
         // Ticks: the title's own timer until the level starts, then the play's ticks (counted
@@ -186,6 +241,12 @@ int main(int argc, char** argv) {
         flow += "expect-file worlds/B-Vosk-I/" + base + ".cfg\n";
         flow += "expect-file worlds/B-Vosk-II/" + base + ".dat\n";
         flow += "expect-file worlds/B-Vosk-I/main.cfg\n";
+        // The next main world loads on a cleared screen, not over the message.
+        flow += "expect-black-at-load-waits\n";
+        flow += "screenshots-at-load-waits " + (shots / "flow-change").string() + "\n";
+        flow += "wait-for load\nwait 1\n";
+        flow += "expect-state aufbau\n";
+        flow += "expect-progress Frozen-Times 1\n";
         flow += "quit\n";
         worlddata::writeFileAtomically(gameFolder / "flow.script", flow);
 
@@ -203,14 +264,44 @@ int main(int argc, char** argv) {
         ending += "wait-for screen\n";
         ending += "wait 10\n" + shot("ending-message.png");
         ending += "expect-file worlds/BrutaloVosk/" + base + ".cfg\n";
+        ending += "expect-notices 1 Wave '" + extraLifeWave() + "' not found\n";
         ending += "wait 1500\n" + shot("ending-credits.png");
+        ending += "expect-notices 1 foot.jpg: not a readable JPEG picture\n";
         ending += "hold f 2\n";                     // leaves the ending
         ending += "wait 200\n" + shot("ending-title-again.png");
         ending += "quit\n";
         worlddata::writeFileAtomically(gameFolder / "ending.script", ending);
 
+        // The level change: "Custom Game" on the custom world, whose level 1 the replay solves;
+        // the play keys are typed at every wait and gate of both loads.
+        std::string change;
+        change += "wait 10\nhold f 2\nwait 10\n"; // the menu at once
+        change += "hold d 2\nwait 5\nhold d 2\nwait 5\n";
+        change += "hold f 2\nwait 5\n" + shot("levelchange-title.png"); // "Custom Game"
+        change += "keys-at-load-waits p s f escape p\n";
+        change += "expect-black-at-load-waits\n";
+        change += "screenshots-at-load-waits " + (shots / "levelchange").string() + "\n";
+        change += "hold f 2\n"; // "Lets Go"
+        change += "wait-for play\n";
+        change += "wait " + std::to_string(short_.exitReached - 2) + "\n";
+        change += "expect-exit-reached\n";
+        change += "expect-notices 1 Image 'gameover' not found\n";
+        change += "wait-for load\nwait 1\n";
+        change += "expect-state aufbau\n";
+        change += "expect-progress " + std::string(kCustomWorld) + " 110\n";
+        change += "expect-notices 1 Image 'gameover' not found\n"; // once per world load
+        change += "wait 5\n" + shot("levelchange-next.png");
+        change += "quit\n";
+        worlddata::writeFileAtomically(gameFolder / "levelchange.script", change);
+
         std::string test;
-        test += "wait-for play\nwait 200\n" + shot("testmode-level.png");
+        test += "wait-for play\nwait 1\n";
+        test += "expect-progress Classic-World 1\n"; // a test play marks the first main world's first level
+        test += "wait 199\n" + shot("testmode-level.png");
+        test += "key p\n" + shot("testmode-paused.png") + "key p\n"; // shows "PAUSE"; resumed in the same tick
+        test += "wait 300\nexpect-state ingame\n";
+        test += "key escape\nwait 23\nkey escape\n"; // as a person presses it twice: the life is given up
+        test += "wait 30\nexpect-state death\n";
         test += "key s\n";
         test += "wait 2000\n"; // "s" ends the test and hands over to the editor before this
         worlddata::writeFileAtomically(gameFolder / "testmode.script", test);
