@@ -15,10 +15,23 @@
 #include <cstdio>
 #include <ctime>
 #include <stdexcept>
+#include <utility>
 
 namespace game {
 
 namespace {
+
+namespace fs = std::filesystem;
+
+// The Qt key and its text for a script's key name: one printable character, or "escape".
+std::pair<int, QString> keyOf(const std::string& name) {
+    if (name == "escape")
+        return {Qt::Key_Escape, QString(QChar(27))};
+    if (name.size() != 1 || name[0] <= ' ' || name[0] >= 127)
+        throw std::runtime_error("not a key: " + name);
+    const QChar c(name[0]);
+    return {c.isLetter() ? Qt::Key_A + (c.toUpper().unicode() - 'A') : c.unicode(), QString(c)};
+}
 
 constexpr int kGateFrameMilliseconds = 12;   // the gates' pace: one frame per display refresh
 constexpr int kStatusFrameMilliseconds = 15; // effect status lines closer together are not shown
@@ -146,7 +159,8 @@ void Tgamewindow::reportMissingPictures(const std::string& world) {
     const std::vector<std::string> missing = canvas_.takeMissingPictures();
     if (missing.empty())
         return;
-    std::string text = "The graphics list of the world \"" + world + "\" lacks pictures its files name; they are drawn as nothing.";
+    std::string text = "The graphics list of the world \"" + world +
+                       "\" lacks pictures its files name; they are drawn as nothing.";
     for (std::size_t i = 0; i < missing.size() && i < kListed; ++i)
         text += "\nImage '" + missing[i] + "' not found";
     if (missing.size() > kListed)
@@ -178,7 +192,8 @@ engine::InputState Tgamewindow::deviceInput() {
 }
 
 void Tgamewindow::scriptTick() {
-    if (script_ && (scriptWaitsFor_ == ScriptWait::none || scriptWaitsFor_ == ScriptWait::screen)) {
+    const bool due = scriptWaitsFor_ == ScriptWait::none || scriptWaitsFor_ == ScriptWait::screen;
+    if (script_ && due) {
         scriptWaitsFor_ = ScriptWait::none;
         script_->tick();
     }
@@ -197,7 +212,8 @@ void Tgamewindow::playLiveUpSound() {
             return;
         }
     }
-    notify("The sound list of the world \"" + loader_.loadedWorld() + "\" lacks the wave its HUD names for an extra life.\nWave '" + name + "' not found");
+    notify("The sound list of the world \"" + loader_.loadedWorld() +
+           "\" lacks the wave its HUD names for an extra life.\nWave '" + name + "' not found");
 }
 
 void Tgamewindow::notify(const std::string& text) {
@@ -248,7 +264,8 @@ int Tgamewindow::measuredFrameRate() {
 void Tgamewindow::tick() {
     const engine::InputState input = steeringInput();
     play_->DXTimerTimer(input, measuredFrameRate());
-    if (script_ && (scriptWaitsFor_ == ScriptWait::none || scriptWaitsFor_ == ScriptWait::play)) {
+    const bool due = scriptWaitsFor_ == ScriptWait::none || scriptWaitsFor_ == ScriptWait::play;
+    if (script_ && due) {
         scriptWaitsFor_ = ScriptWait::none;
         script_->tick();
     }
@@ -415,7 +432,9 @@ std::optional<int> Tgamewindow::scriptCommand(const platform::ScriptCommand& com
         const std::string what = command.words.size() == 2 ? command.words[1] : "";
         if (what != "play" && what != "screen" && what != "load")
             throw std::runtime_error("usage: wait-for play|screen|load");
-        scriptWaitsFor_ = what == "play" ? ScriptWait::play : what == "screen" ? ScriptWait::screen : ScriptWait::load;
+        scriptWaitsFor_ = what == "play"     ? ScriptWait::play
+                          : what == "screen" ? ScriptWait::screen
+                                             : ScriptWait::load;
         return 0;
     }
     if (name == "expect-file") {
@@ -447,6 +466,8 @@ std::optional<int> Tgamewindow::scriptCommand(const platform::ScriptCommand& com
         // keys-at-load-waits KEY...: these keys are typed at each wait and gate of every later
         // level load (none: no more).
         loadKeys_.assign(command.words.begin() + 1, command.words.end());
+        for (const std::string& key : loadKeys_)
+            keyOf(key); // a name that is no key fails here, not during a load
         return 0;
     }
     if (name == "screenshots-at-load-waits") {
@@ -478,7 +499,8 @@ std::optional<int> Tgamewindow::scriptCommand(const platform::ScriptCommand& com
         // expect-progress WORLD BYTES: the world's progress file begins with BYTES.
         if (command.words.size() != 3)
             throw std::runtime_error("usage: expect-progress WORLD BYTES");
-        const std::vector<std::uint8_t> raw = worlddata::readBytes(setup_.gameFolder / "data" / (command.words[1] + ".sav"));
+        const fs::path file = setup_.gameFolder / "data" / (command.words[1] + ".sav");
+        const std::vector<std::uint8_t> raw = worlddata::readBytes(file);
         const std::string bytes(raw.begin(), raw.end());
         if (bytes.rfind(command.words[2], 0) != 0)
             throw std::runtime_error("the progress of " + command.words[1] + " is " + bytes);
@@ -525,15 +547,7 @@ void Tgamewindow::gameKey(char key) {
 
 void Tgamewindow::typeKey(const std::string& name) {
     // As the keyboard delivers it: a key with its text, pressed and released.
-    int key = Qt::Key_Escape;
-    QString text = QString(QChar(27));
-    if (name != "escape") {
-        if (name.size() != 1 || name[0] <= ' ' || name[0] >= 127)
-            throw std::runtime_error("not a key: " + name);
-        const QChar c = QChar(name[0]);
-        key = c.isLetter() ? Qt::Key_A + (c.toUpper().unicode() - 'A') : c.unicode();
-        text = QString(c);
-    }
+    const auto [key, text] = keyOf(name);
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
     QCoreApplication::sendEvent(this, &press);
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);

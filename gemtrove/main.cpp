@@ -31,9 +31,10 @@ std::string environmentText(const char* name) {
     return value != nullptr ? value : "";
 }
 
-constexpr const char* kUsage = "usage: gemtrove [-test WORLD]\n"
-                               "  -test WORLD  play the test level \"test.cfg\"/\"test.dat\" of the game folder in the\n"
-                               "               world folder WORLD, then start the level editor on that world\n";
+constexpr const char* kUsage =
+    "usage: gemtrove [-test WORLD]\n"
+    "  -test WORLD  play the test level \"test.cfg\"/\"test.dat\" of the game folder in the\n"
+    "               world folder WORLD, then start the level editor on that world\n";
 
 } // namespace
 

@@ -43,8 +43,9 @@ TEST_P(GameStart, EndsAtOnceAsExpected) {
     // A copy that went on would open its launcher and wait: the timeout ends it with 124. A
     // test script stands for the player, so a problem is not shown in a message box.
     const fs::path errors = folder / "stderr";
-    const std::string command = std::string("timeout 20 env QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy GT_TEST_SCRIPT=/dev/null ") +
-                                GEMTROVE_PROGRAM + " " + c.arguments + " 2> " + errors.string();
+    const std::string command =
+        std::string("timeout 20 env QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy GT_TEST_SCRIPT=/dev/null ") +
+        GEMTROVE_PROGRAM + " " + c.arguments + " 2> " + errors.string();
     const int status = std::system(command.c_str());
     first.release();
     std::ostringstream text;
