@@ -4,12 +4,12 @@
 #include "gemtrove/progress.h"
 #include "gemtrove/worldscan.h"
 #include "platform/archive.h"
+#include "platform/programstart.h"
 #include "platform/textpainter.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPixmap>
-#include <QProcess>
 
 #include <cstdio>
 
@@ -144,9 +144,7 @@ void GameApp::handOverToEditor() {
     const fs::path editor = gameFolder_ / "cavesmith";
     std::error_code ec;
     if (fs::is_regular_file(editor, ec)) {
-        if (!QProcess::startDetached(QString::fromStdString(editor.string()),
-                                     {QString::fromStdString(setup_.testWorld)},
-                                     QString::fromStdString(gameFolder_.string())))
+        if (!platform::startSuiteProgram(gameFolder_, "cavesmith", {QString::fromStdString(setup_.testWorld)}))
             std::fprintf(stderr, "Gemtrove: the level editor %s could not be started.\n", editor.c_str());
     } else {
         std::fprintf(stderr, "Gemtrove: no level editor \"cavesmith\" in %s; the test ends here.\n",

@@ -474,7 +474,13 @@ int WidgetScript::run(const platform::ScriptCommand& command) {
         finish(0);
         return 0;
     }
-    const std::optional<int> wait = programCommand_ ? programCommand_(command) : std::nullopt;
+    // A program command that throws has not done what the script expects: the script fails.
+    std::optional<int> wait;
+    try {
+        wait = programCommand_ ? programCommand_(command) : std::nullopt;
+    } catch (const std::exception& failure) {
+        fail(failure.what());
+    }
     if (!wait)
         fail("unknown command '" + name + "'");
     return *wait;

@@ -175,6 +175,14 @@ TEST(WidgetScript, DrivesControlsAnswersQuestionsAndChecksWhatIsShown) {
     editorkit::WidgetScript wrong(platform::parseScript("expect-text status nothing\n"));
     wrong.start();
     EXPECT_EQ(QApplication::exec(), 1);
+
+    // A program's own expectation that is not met fails the script as well.
+    editorkit::WidgetScript programFails(platform::parseScript("expect-cell 1 1 5\n"),
+                                         [](const platform::ScriptCommand&) -> std::optional<int> {
+                                             throw std::runtime_error("cell (1, 1) holds 0, not 5");
+                                         });
+    programFails.start();
+    EXPECT_EQ(QApplication::exec(), 1);
 }
 
 } // namespace
