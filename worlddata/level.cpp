@@ -55,6 +55,59 @@ bool readIntermissionMark(LineReader& in) {
     return toLower(in.next("intermission")) == "intermission";
 }
 
+fs::path withSuffix(fs::path file, const char* suffix) {
+    file += suffix;
+    return file;
+}
+
+void removeQuietly(const fs::path& file) {
+    std::error_code ignored;
+    fs::remove(file, ignored);
+}
+
+// Replaces a level's two files as one: both new files are written completely beside their
+// final names first; only then are they moved into place, and should a move fail, the old
+// properties file is put back, so the folder holds either the old pair or the new one.
+void replacePair(const fs::path& cfgFile, const std::string& cfgText, const fs::path& datFile,
+                 const std::string& datBytes) {
+    const fs::path cfgNew = withSuffix(cfgFile, ".new"), datNew = withSuffix(datFile, ".new");
+    const fs::path cfgOld = withSuffix(cfgFile, ".old");
+    writeFileAtomically(cfgNew, cfgText);
+    try {
+        writeFileAtomically(datNew, datBytes);
+    } catch (...) {
+        removeQuietly(cfgNew);
+        throw;
+    }
+    auto giveUp = [&](const fs::path& file, const std::error_code& ec) {
+        removeQuietly(cfgNew);
+        removeQuietly(datNew);
+        throw FileError(file, "cannot replace file: " + ec.message() + "; the level was not written");
+    };
+    std::error_code ec;
+    const bool hadCfg = fs::exists(cfgFile, ec);
+    if (hadCfg) {
+        fs::rename(cfgFile, cfgOld, ec);
+        if (ec)
+            giveUp(cfgFile, ec);
+    }
+    if (fs::rename(cfgNew, cfgFile, ec); ec) {
+        std::error_code ignored;
+        if (hadCfg)
+            fs::rename(cfgOld, cfgFile, ignored);
+        giveUp(cfgFile, ec);
+    }
+    if (fs::rename(datNew, datFile, ec); ec) {
+        std::error_code ignored;
+        if (hadCfg)
+            fs::rename(cfgOld, cfgFile, ignored);
+        else
+            fs::remove(cfgFile, ignored);
+        giveUp(datFile, ec);
+    }
+    removeQuietly(cfgOld);
+}
+
 } // namespace
 
 std::string levelBaseName(int number) {
@@ -153,8 +206,7 @@ void writeLevel(const fs::path& folder, const std::string& baseName, const level
         for (int x = 1; x <= level.mapsizeX; ++x)
             dat.push_back(static_cast<char>(map.at(x, y) & 0xFF));
 
-    cfg.commit(cfgFile);
-    writeFileAtomically(datFile, dat);
+    replacePair(cfgFile, cfg.text(), datFile, dat);
 }
 
 } // namespace worlddata

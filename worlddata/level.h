@@ -61,8 +61,9 @@ LevelProperties readLevelPropertiesWithAuthor(const std::filesystem::path& cfgFi
 // 150 is an error naming the byte and its cell.
 LevelMap readLevelMap(const std::filesystem::path& datFile, const leveldata& level);
 
-// Writes "<base>.cfg" then "<base>.dat" into `folder`, each replaced whole. `worldName` is given
-// for the test pair only and adds the "World : " line.
+// Writes "<base>.cfg" and "<base>.dat" into `folder`. The old pair is replaced only once both new
+// files are complete; when writing fails, the old pair stays as it was. `worldName` is given for
+// the test pair only and adds the "World : " line.
 void writeLevel(const std::filesystem::path& folder, const std::string& baseName,
                 const leveldata& level, const std::string& author, const LevelMap& map,
                 const std::optional<std::string>& worldName = std::nullopt);

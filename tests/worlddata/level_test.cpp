@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <unistd.h>
 
@@ -204,6 +205,28 @@ TEST_F(LevelFiles, WriterRefusesSizesBeyondTheGrid) {
     EXPECT_THROW(writeLevel(folder, "level01", sampleLevel(40, 61), "Ann", LevelMap{}), FileError);
     EXPECT_FALSE(fs::exists(folder / "level01.cfg"));
     EXPECT_FALSE(fs::exists(folder / "level01.dat"));
+}
+
+TEST_F(LevelFiles, APairIsReplacedOnlyWhenBothNewFilesCanTakeItsPlace) {
+    LevelMap map;
+    writeLevel(folder, "level04", sampleLevel(20, 15), "Ann", map);
+    const std::string oldCfg = contentOf(folder / "level04.cfg");
+    // The map file cannot be replaced (a folder stands in its way): the old properties stay.
+    put(folder / "level07.cfg", kSevenLines);
+    fs::create_directories(folder / "level07.dat" / "inside");
+    EXPECT_THROW(writeLevel(folder, "level07", sampleLevel(20, 15), "Ann", map), FileError);
+    EXPECT_EQ(contentOf(folder / "level07.cfg"), kSevenLines);
+    // The same where the properties file did not exist before: none is left behind.
+    fs::create_directories(folder / "level08.dat" / "inside");
+    EXPECT_THROW(writeLevel(folder, "level08", sampleLevel(20, 15), "Ann", map), FileError);
+    EXPECT_FALSE(fs::exists(folder / "level08.cfg"));
+    // Nothing but the pairs and the folders in the way remain.
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"level04.cfg", "level04.dat", "level07.cfg", "level07.dat", "level08.dat"}));
+    EXPECT_EQ(contentOf(folder / "level04.cfg"), oldCfg);
 }
 
 TEST_F(LevelFiles, MalformedFilesAreRejectedWithFileAndPlace) {
