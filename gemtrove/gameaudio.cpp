@@ -80,10 +80,7 @@ void GameAudio::musicPlayEx(engine::AudioHandle music, std::uint32_t position, i
         return;
     const int order = static_cast<int>(position & 0xFFFF);
     const int row = static_cast<int>(position >> 16);
-    output_.withMix([&](platform::SoundMix& mix) {
-        if (platform::ModuleMusic* module = mix.module())
-            module->playFrom(order, row);
-    });
+    output_.withMix([&](platform::SoundMix& mix) { mix.playMusicFrom(order, row); });
 }
 
 void GameAudio::musicFree(engine::AudioHandle music) {

@@ -25,9 +25,11 @@ int Mixer::play(const AudioSample& sample, float volume, float pan) {
         if (voices_[i].startedAt < voices_[chosen].startedAt)
             chosen = i;
     }
+    Voice& voice = voices_[chosen];
+    if (voice.sample != nullptr)
+        release(voice); // all voices busy: the oldest makes room
     // Pan as a balance: the far side fades out, the near side keeps the full volume.
     const float clampedPan = std::clamp(pan, -1.0f, 1.0f);
-    Voice& voice = voices_[chosen];
     voice.sample = &sample;
     voice.position = 0;
     voice.leftGain = gain(volume * std::min(1.0f, 1.0f - clampedPan));
@@ -36,15 +38,23 @@ int Mixer::play(const AudioSample& sample, float volume, float pan) {
     return chosen;
 }
 
+void Mixer::release(Voice& voice) {
+    std::array<std::int32_t, kRampFrames * 2> end{};
+    const int count = mixVoice(voice, end.data(), kRampFrames);
+    tail_.add(std::span(end.data(), static_cast<std::size_t>(count) * 2));
+    voice.sample = nullptr;
+}
+
 void Mixer::stopSample(const AudioSample& sample) {
     for (Voice& voice : voices_)
         if (voice.sample == &sample)
-            voice.sample = nullptr;
+            release(voice);
 }
 
 void Mixer::stopAll() {
     for (Voice& voice : voices_)
-        voice.sample = nullptr;
+        if (voice.sample != nullptr)
+            release(voice);
 }
 
 int Mixer::playingCount() const {
@@ -52,33 +62,29 @@ int Mixer::playingCount() const {
                                           [](const Voice& voice) { return voice.sample != nullptr; }));
 }
 
-void Mixer::mix(std::int16_t* out, int frames) {
-    while (frames > 0) {
-        const int chunk = std::min(frames, kChunkFrames);
-        mixChunk(out, chunk);
-        out += chunk * 2;
-        frames -= chunk;
+bool Mixer::silent() const { return playingCount() == 0 && tail_.empty(); }
+
+int Mixer::mixVoice(Voice& voice, std::int32_t* out, int frames) {
+    const std::size_t remaining = voice.sample->frameCount() - voice.position;
+    const int count = static_cast<int>(std::min<std::size_t>(remaining, frames));
+    const std::int16_t* in = voice.sample->frames.data() + voice.position * 2;
+    for (int i = 0; i < count; ++i) {
+        out[i * 2] += (in[i * 2] * voice.leftGain) >> 15;
+        out[i * 2 + 1] += (in[i * 2 + 1] * voice.rightGain) >> 15;
     }
+    voice.position += count;
+    return count;
 }
 
-void Mixer::mixChunk(std::int16_t* out, int frames) {
-    std::fill_n(accumulator_.begin(), frames * 2, 0);
+void Mixer::mix(std::int32_t* out, int frames) {
+    tail_.playInto(out, frames);
     for (Voice& voice : voices_) {
         if (voice.sample == nullptr)
             continue;
-        const std::size_t remaining = voice.sample->frameCount() - voice.position;
-        const int count = static_cast<int>(std::min<std::size_t>(remaining, frames));
-        const std::int16_t* in = voice.sample->frames.data() + voice.position * 2;
-        for (int i = 0; i < count; ++i) {
-            accumulator_[i * 2] += (in[i * 2] * voice.leftGain) >> 15;
-            accumulator_[i * 2 + 1] += (in[i * 2 + 1] * voice.rightGain) >> 15;
-        }
-        voice.position += count;
+        mixVoice(voice, out, frames);
         if (voice.position >= voice.sample->frameCount())
             voice.sample = nullptr;
     }
-    for (int i = 0; i < frames * 2; ++i)
-        out[i] = static_cast<std::int16_t>(std::clamp(accumulator_[i], -32768, 32767));
 }
 
 } // namespace platform

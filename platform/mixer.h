@@ -1,8 +1,9 @@
 #pragma once
-// Mixes playing samples into 16-bit stereo output. No SDL here: the audio device calls mix()
-// from its callback, and tests call it directly. Nothing is allocated while mixing.
+// Mixes playing samples into a wide stereo sum. No SDL here: the sound mix calls mix() for the
+// output, and tests call it directly. Nothing is allocated while mixing.
 
 #include "platform/audiosample.h"
+#include "platform/declick.h"
 
 #include <array>
 #include <cstdint>
@@ -18,12 +19,17 @@ public:
     // free voice, or on the one that has played longest when all are busy. The sample must stay
     // alive while it plays (see stopSample). Returns the voice used.
     int play(const AudioSample& sample, float volume = 1.0f, float pan = 0.0f);
+    // Stopped playbacks end at once; their next few milliseconds fade out in the mix, taken
+    // from the sample now, so the sample may go away right after.
     void stopSample(const AudioSample& sample);
     void stopAll();
     int playingCount() const;
+    // Nothing plays and no faded end is waiting.
+    bool silent() const;
 
-    // Writes `frames` interleaved stereo frames: the sum of all playing voices, clipped.
-    void mix(std::int16_t* out, int frames);
+    // Adds `frames` interleaved stereo frames to `out`: the sum of all playing voices and the
+    // faded ends of stopped ones, at 16-bit scale but not limited to it.
+    void mix(std::int32_t* out, int frames);
 
 private:
     struct Voice {
@@ -34,10 +40,12 @@ private:
         std::uint64_t startedAt = 0;
     };
 
-    void mixChunk(std::int16_t* out, int frames);
+    // Adds up to `frames` frames of the voice from its position to `out` and moves it on.
+    static int mixVoice(Voice& voice, std::int32_t* out, int frames);
+    void release(Voice& voice);
 
     std::array<Voice, kVoices> voices_{};
-    std::array<std::int32_t, kChunkFrames * 2> accumulator_{};
+    ReleaseTail tail_;
     std::uint64_t playCounter_ = 0;
 };
 

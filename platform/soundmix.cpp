@@ -59,7 +59,33 @@ bool SoundMix::playSample(int id, float volume, float pan) {
     return true;
 }
 
-void SoundMix::freeModule() { module_.reset(); }
+void SoundMix::releaseMusic() {
+    if (!module_ || !module_->playing())
+        return;
+    std::array<std::int16_t, kRampFrames * 2> ahead{};
+    module_->render(ahead.data(), kRampFrames, kRate);
+    std::array<std::int32_t, kRampFrames * 2> end{};
+    std::copy(ahead.begin(), ahead.end(), end.begin());
+    musicTail_.add(end);
+}
+
+void SoundMix::setModule(std::unique_ptr<ModuleMusic> module) {
+    releaseMusic();
+    module_ = std::move(module);
+}
+
+void SoundMix::freeModule() {
+    releaseMusic();
+    module_.reset();
+}
+
+void SoundMix::playMusicFrom(int order, int row) {
+    if (!module_)
+        return;
+    releaseMusic();
+    module_->playFrom(order, row);
+    musicRampFrame_ = 0;
+}
 
 void SoundMix::setVolumes(float music, float samples) {
     musicVolume_ = std::clamp(music, 0.0f, 1.0f);
@@ -70,9 +96,12 @@ void SoundMix::stopAll() {
     mixer_.stopAll();
     for (VoiceUse& voice : voices_)
         voice.sample = -1;
+    releaseMusic();
     if (module_)
         module_->stop();
 }
+
+bool SoundMix::silent() const { return mixer_.silent() && musicTail_.empty() && !(module_ && module_->playing()); }
 
 void SoundMix::render(std::int16_t* out, int frames) {
     while (frames > 0) {
@@ -84,17 +113,24 @@ void SoundMix::render(std::int16_t* out, int frames) {
 }
 
 void SoundMix::renderChunk(std::int16_t* out, int frames) {
+    const int values = frames * 2;
+    std::fill_n(sampleChunk_.begin(), values, 0);
     mixer_.mix(sampleChunk_.data(), frames);
+
     if (module_)
-        module_->render(musicChunk_.data(), frames, kRate);
+        module_->render(moduleChunk_.data(), frames, kRate);
     else
-        std::fill_n(musicChunk_.begin(), frames * 2, std::int16_t{0});
-    const auto sampleGain = static_cast<std::int32_t>(std::lround(sampleVolume_ * 32768.0f));
-    const auto musicGain = static_cast<std::int32_t>(std::lround(musicVolume_ * 32768.0f));
-    for (int i = 0; i < frames * 2; ++i) {
-        const std::int32_t value = ((sampleChunk_[i] * sampleGain) >> 15) + ((musicChunk_[i] * musicGain) >> 15);
-        out[i] = static_cast<std::int16_t>(std::clamp(value, -32768, 32767));
+        std::fill_n(moduleChunk_.begin(), values, std::int16_t{0});
+    for (int i = 0; i < frames; ++i) {
+        const float ramp = musicRampFrame_ < kRampFrames ? rampIn(musicRampFrame_++) : 1.0f;
+        musicChunk_[i * 2] = static_cast<std::int32_t>(std::lround(moduleChunk_[i * 2] * ramp));
+        musicChunk_[i * 2 + 1] = static_cast<std::int32_t>(std::lround(moduleChunk_[i * 2 + 1] * ramp));
     }
+    musicTail_.playInto(musicChunk_.data(), frames);
+
+    for (int i = 0; i < values; ++i)
+        mixChunk_[i] = sampleChunk_[i] * sampleVolume_ + musicChunk_[i] * musicVolume_;
+    limiter_.process(mixChunk_.data(), out, frames);
     framesRendered_ += static_cast<std::uint64_t>(frames);
 }
 

@@ -1,12 +1,17 @@
 #pragma once
 // Everything the game hears, mixed into one 16-bit stereo stream: samples on the 32 voices of
-// the Mixer, each with its own playback limit, and one tracker module; the global music and
-// sample volumes apply to the mixed stream, so a change is heard at once. No SDL here: the
-// sound output calls render() from its callback, tests call it directly.
+// the Mixer, each with its own playback limit, and one tracker module. The effects and the
+// music are summed wide, the global music and sample volumes apply to that sum (so a change
+// is heard at once), and a soft limiter makes the 16-bit output: loud moments are turned down,
+// never clipped. Stops, order jumps and a module replaced while it plays fade over a few
+// milliseconds instead of clicking. No SDL here: the sound output calls render() from its
+// callback, tests call it directly.
 
 #include "platform/audiosample.h"
+#include "platform/declick.h"
 #include "platform/mixer.h"
 #include "platform/modulemusic.h"
+#include "platform/softlimiter.h"
 
 #include <array>
 #include <cstdint>
@@ -37,9 +42,12 @@ public:
     int playingCount(int id) const;
 
     // The one module; another replaces it. Load it before taking the output's lock.
-    void setModule(std::unique_ptr<ModuleMusic> module) { module_ = std::move(module); }
+    void setModule(std::unique_ptr<ModuleMusic> module);
     void freeModule();
     ModuleMusic* module() { return module_.get(); }
+    // Continues the module at the start of `row` in `order`: what played fades out as the new
+    // position fades in.
+    void playMusicFrom(int order, int row = 0);
 
     // 0..1 each; they scale what is already playing too.
     void setVolumes(float music, float samples);
@@ -48,6 +56,8 @@ public:
 
     // Every sample playback ends and the module stops where it is.
     void stopAll();
+    // Nothing plays and no fade is left to play.
+    bool silent() const;
 
     // Writes `frames` interleaved stereo frames. Nothing is allocated here.
     void render(std::int16_t* out, int frames);
@@ -64,6 +74,8 @@ private:
     };
 
     Sample* sample(int id);
+    // The module's next few milliseconds go to the music's fading end.
+    void releaseMusic();
     void renderChunk(std::int16_t* out, int frames);
 
     Mixer mixer_;
@@ -72,9 +84,14 @@ private:
     std::unique_ptr<ModuleMusic> module_;
     float musicVolume_ = 1.0f;
     float sampleVolume_ = 1.0f;
+    ReleaseTail musicTail_;
+    int musicRampFrame_ = kRampFrames; // where the music's fade-in is; kRampFrames: none
+    SoftLimiter limiter_;
     std::uint64_t framesRendered_ = 0;
-    std::array<std::int16_t, Mixer::kChunkFrames * 2> sampleChunk_{};
-    std::array<std::int16_t, Mixer::kChunkFrames * 2> musicChunk_{};
+    std::array<std::int32_t, Mixer::kChunkFrames * 2> sampleChunk_{};
+    std::array<std::int16_t, Mixer::kChunkFrames * 2> moduleChunk_{};
+    std::array<std::int32_t, Mixer::kChunkFrames * 2> musicChunk_{};
+    std::array<float, Mixer::kChunkFrames * 2> mixChunk_{};
 };
 
 } // namespace platform

@@ -6,6 +6,13 @@
 
 namespace platform {
 
+namespace {
+
+// The longest the output waits at its end for the last fades to play (a device buffer or two).
+constexpr int kFadeWaitMilliseconds = 60;
+
+} // namespace
+
 SoundOutput::Lock::Lock(std::uint32_t device) : device_(device) {
     if (device_ != 0)
         SDL_LockAudioDevice(device_);
@@ -33,8 +40,16 @@ SoundOutput::SoundOutput() {
 }
 
 SoundOutput::~SoundOutput() {
-    if (device_ != 0)
+    if (device_ != 0) {
+        // Let what still sounds fade out before the device goes.
+        if (deviceRunning_) {
+            withMix([](SoundMix& mix) { mix.stopAll(); });
+            for (int waited = 0; waited < kFadeWaitMilliseconds && !withMix([](SoundMix& mix) { return mix.silent(); });
+                 waited += 5)
+                SDL_Delay(5);
+        }
         SDL_CloseAudioDevice(device_);
+    }
     if (subsystemStarted_)
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     else if (driverStarted_)
@@ -61,14 +76,13 @@ bool SoundOutput::openDevice() {
 
 void SoundOutput::start() {
     running_ = true;
-    if (device_ != 0)
+    if (device_ != 0 && !deviceRunning_)
         SDL_PauseAudioDevice(device_, 0);
+    deviceRunning_ = true;
 }
 
 void SoundOutput::stop() {
     running_ = false;
-    if (device_ != 0)
-        SDL_PauseAudioDevice(device_, 1);
     withMix([](SoundMix& mix) { mix.stopAll(); });
 }
 

@@ -2,7 +2,8 @@
 // The game's sound output on SDL2's audio subsystem (no SDL window): a SoundMix of samples and
 // tracker music played at 44100 Hz, 16 bit, stereo. Without a usable sound device it falls back
 // to SDL's silent "dummy" driver, and without that it stays silent; it never fails.
-// The output starts paused: start() lets it run, stop() halts it and ends everything playing.
+// The output starts paused: start() lets it run, stop() ends everything playing. Once started
+// the device keeps running, so that what stop() ends can fade out instead of being cut.
 
 #include "platform/soundmix.h"
 
@@ -52,6 +53,7 @@ private:
     bool subsystemStarted_ = false; // through SDL_InitSubSystem, else through SDL_AudioInit
     bool driverStarted_ = false;
     bool running_ = false;
+    bool deviceRunning_ = false; // unpaused by the first start()
     std::string driver_;
     SoundMix mix_;
 };

@@ -33,12 +33,11 @@ int fullScaleSamples(std::span<const std::int16_t> samples) {
 int flatTops(std::span<const std::int16_t> samples) {
     int runs = 0;
     for (std::size_t channel = 0; channel < 2; ++channel) {
-        bool inRun = false;
+        int length = 1;
         for (std::size_t i = channel + 2; i < samples.size(); i += 2) {
-            const bool flat = samples[i] == samples[i - 2] && std::abs(samples[i]) >= 16384;
-            if (flat && !inRun)
+            length = samples[i] == samples[i - 2] ? length + 1 : 1;
+            if (length == 3 && std::abs(samples[i]) >= 16384)
                 ++runs;
-            inRun = flat;
         }
     }
     return runs;

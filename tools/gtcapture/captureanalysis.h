@@ -9,8 +9,8 @@ namespace capture {
 
 // Samples at digital full scale (32767 or -32768).
 int fullScaleSamples(std::span<const std::int16_t> samples);
-// Runs of two or more equal samples of one channel above half scale: the flat tops of a
-// clipped wave.
+// Runs of three or more equal samples of one channel above half scale: the flat tops of a
+// clipped wave (a wave's own crest rarely holds one value that long).
 int flatTops(std::span<const std::int16_t> samples);
 int peakOf(std::span<const std::int16_t> samples);
 // The largest difference between consecutive frames of one channel, over frames [from, to).
