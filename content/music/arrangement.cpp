@@ -1,5 +1,7 @@
 #include "content/music/arrangement.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace music {
@@ -34,6 +36,23 @@ void releaseOthersAtStart(XmPattern& p) {
     }
 }
 
+// Turns every note of the pattern by `db`: its volume (the instrument's own when the note
+// names none) is written into the volume column, scaled.
+void scaleVolumes(XmPattern& p, const std::vector<XmInstrument>& instruments, double db) {
+    if (db == 0)
+        return;
+    const double gain = std::pow(10.0, db / 20.0);
+    for (XmCell& cell : p.cells) {
+        if (cell.note == 0 || cell.note == kKeyOff || cell.instrument == 0 || cell.instrument > instruments.size())
+            continue;
+        const XmInstrument& ins = instruments[cell.instrument - 1u];
+        const std::uint8_t zone = ins.keymap[static_cast<std::size_t>(cell.note - 1)];
+        int volume = cell.volume >= 0x10 && cell.volume <= 0x50 ? cell.volume - 0x10 : ins.samples[zone].volume;
+        volume = std::clamp(static_cast<int>(std::lround(volume * gain)), 0, 64);
+        cell.volume = static_cast<std::uint8_t>(0x10 + volume);
+    }
+}
+
 XmPattern silence() {
     XmPattern p(16, kChannelCount);
     releaseOthersAtStart(p);
@@ -59,10 +78,18 @@ XmModule arrangeWorldSong(const WorldSong& song) {
     std::vector<XmPattern> byOrder{song.intro, song.theme[0], song.death, song.finish, song.gameOver, silence()};
     for (std::size_t part = 1; part < song.theme.size(); ++part)
         byOrder.push_back(song.theme[part]);
+    const int lastTheme = song.theme.size() > 1 ? static_cast<int>(byOrder.size()) - 1 : kOrderTheme;
+    byOrder.push_back(song.introHold);
     for (const XmPattern& p : byOrder)
         checkWidth(p, song.name);
 
-    const int lastTheme = song.theme.size() > 1 ? static_cast<int>(byOrder.size()) - 1 : kOrderTheme;
+    const int hold = introHoldOrder(song);
+    jumpAtEnd(byOrder[kOrderIntro], hold);
+    jumpAtEnd(byOrder[static_cast<std::size_t>(hold)], hold);
+    for (XmPattern& p : byOrder)
+        scaleVolumes(p, m.instruments, song.levelDb);
+    scaleVolumes(byOrder[kOrderIntro], m.instruments, song.introLevelDb);
+    scaleVolumes(byOrder[static_cast<std::size_t>(hold)], m.instruments, song.introLevelDb);
     jumpAtEnd(byOrder[kOrderTheme], song.theme.size() > 1 ? kOrderSilence + 1 : kOrderTheme);
     jumpAtEnd(byOrder[static_cast<std::size_t>(lastTheme)], kOrderTheme);
     for (int order : {kOrderDeath, kOrderFinish, kOrderGameOver}) {
@@ -78,6 +105,10 @@ XmModule arrangeWorldSong(const WorldSong& song) {
     }
     m.restart = kOrderTheme;
     return m;
+}
+
+int introHoldOrder(const WorldSong& song) {
+    return kOrderSilence + static_cast<int>(song.theme.size());
 }
 
 XmModule arrangeLoopingSong(const LoopingSong& song) {

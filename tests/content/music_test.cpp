@@ -6,17 +6,23 @@
 #include "content/music/notation.h"
 #include "content/music/worldmusic.h"
 #include "content/music/xmmodule.h"
+#include "content/sound/loudness.h"
 
 #include <gtest/gtest.h>
 #include <libopenmpt/libopenmpt.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr int kRate = 44100;
 
@@ -36,6 +42,18 @@ public:
     explicit Player(const std::vector<std::uint8_t>& bytes) : module_(bytes) { module_.set_repeat_count(-1); }
     openmpt::module& module() { return module_; }
     void jump(int order) { module_.set_position_order_row(order, 0); }
+    // Plays about `seconds` without noting anything; returns the time played.
+    double step(double seconds) {
+        std::vector<float> buffer(static_cast<std::size_t>(kRate * seconds) * 2);
+        return double(module_.read_interleaved_stereo(kRate, buffer.size() / 2, buffer.data())) / kRate;
+    }
+    // Loudness in LUFS of the next `seconds`.
+    double loudness(double seconds) {
+        std::vector<float> buffer(static_cast<std::size_t>(kRate * seconds) * 2);
+        const std::size_t frames = module_.read_interleaved_stereo(kRate, buffer.size() / 2, buffer.data());
+        buffer.resize(frames * 2);
+        return sound::integratedLoudness(buffer, 2, kRate);
+    }
     // Peak level in dBFS of the next `seconds` (0 frames read counts as silence).
     double play(double seconds) {
         std::vector<float> buffer(static_cast<std::size_t>(kRate / 4) * 2);
@@ -74,17 +92,65 @@ TEST(Music, RenderingIsRepeatable) {
     EXPECT_THROW(music::renderWorldModule("Nowhere"), std::out_of_range);
 }
 
-TEST(Music, WorldIntroRunsIntoTheTheme) {
+// The fastest pace any shipped level uses (the pace value P: 4 fastest .. 20).
+int fastestShippedPace() {
+    int fastest = 20;
+    for (const fs::directory_entry& world : fs::directory_iterator(fs::path(GT_CONTENT_SOURCES) / "levels")) {
+        if (!world.is_directory())
+            continue;
+        for (const fs::directory_entry& level : fs::directory_iterator(world.path())) {
+            if (level.path().extension() != ".txt")
+                continue;
+            std::ifstream in(level.path());
+            for (std::string line; std::getline(in, line);)
+                if (line.rfind("Pace : ", 0) == 0)
+                    fastest = std::min(fastest, std::stoi(line.substr(7)));
+        }
+    }
+    return fastest;
+}
+
+TEST(Music, WorldIntroHoldsUntilTheGameJumpsToTheTheme) {
+    // From the cave having slid in to the player appearing the game waits P x 40 + 1 ticks of
+    // 11 ms and then some for the start explosion: the opening must be over by then.
+    const int pace = fastestShippedPace();
+    const double shortestWait = (pace * 40 + 1) * 0.011;
     for (const auto& [world, bytes] : worldModules()) {
         Player player(bytes);
-        player.play(30.0);
-        std::size_t firstTheme = 0;
-        while (firstTheme < player.orders.size() && player.orders[firstTheme] == 0)
-            ++firstTheme;
-        ASSERT_LT(firstTheme, player.orders.size()) << world << ": the intro never ends";
-        EXPECT_EQ(player.orders[firstTheme], 1) << world;
-        EXPECT_LE(firstTheme * 0.25, 8.0) << world << ": the intro is too long";
+        double opening = 0;
+        while (player.module().get_current_order() == 0 && opening < 10)
+            opening += player.step(0.01);
+        EXPECT_LE(opening, shortestWait) << world << ": the opening is cut at pace " << pace;
+
+        // However long the wait (under 10 s at the slowest pace), the hold goes on and the
+        // theme does not start by itself.
+        const int hold = player.module().get_current_order();
+        player.play(8.0);
+        EXPECT_GT(player.play(2.0), -24.0) << world << ": the hold has gone quiet";
+        for (int order : player.orders)
+            EXPECT_EQ(order, hold) << world << ": the intro moved on to order " << order;
+
+        player.jump(1);
+        player.play(0.5);
+        EXPECT_EQ(player.orders.back(), 1) << world;
     }
+}
+
+TEST(Music, IntrosAndThemesOfAllWorldsAreEquallyLoud) {
+    // The intro as heard at the standard pace (4.1 s from the cave having slid in), the hold
+    // that follows at slower paces, and the theme.
+    std::map<std::string, double> loudness;
+    for (const auto& [world, bytes] : worldModules()) {
+        Player player(bytes);
+        loudness[world + " intro"] = player.loudness(4.1);
+        loudness[world + " hold"] = player.loudness(4.0);
+        player.jump(1);
+        loudness[world + " theme"] = player.loudness(20.0);
+    }
+    const auto [quietest, loudest] = std::minmax_element(
+        loudness.begin(), loudness.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    EXPECT_LE(loudest->second - quietest->second, 2.0)
+        << loudest->first << " " << loudest->second << " LUFS, " << quietest->first << " " << quietest->second;
 }
 
 TEST(Music, WorldThemeLoopsWithoutReachingThePhrases) {

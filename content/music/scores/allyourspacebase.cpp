@@ -37,12 +37,19 @@ WorldSong allYourSpaceBase() {
     song.bpm = 120;
     song.palette = spacePalette();
 
-    song.intro = PatternBuilder(2)
-                     .chords("F#m E", 16)
+    // A signal from far away falls onto the seventh degree and keeps pulsing there.
+    song.intro = PatternBuilder(1)
+                     .chords("F#m E", 8)
                      .arpeggio(kChCounter, "1 5 8 5", 1, 66)
-                     .melody(kChLead, kBell, "F#5 . . . . . . . | C#6 . . . B5 . . .")
-                     .drums(groove::fill, 1)
+                     .melody(kChLead, kBell, "F#5 . . . C#6 . B5 .")
+                     .drums(groove::fill)
                      .pattern();
+    song.introHold = PatternBuilder(1)
+                         .harmony("E", 16)
+                         .arpeggio(kChCounter, "1 5 8 5", 1, 66, 34)
+                         .bass("1 . 8 . 1 . 8 .", 2, 36, 36)
+                         .drums(Groove{"x.......x.......", "", "x.x.x.x.x.x.x.x."})
+                         .pattern();
 
     song.theme.push_back(PatternBuilder(4)
                              .chords("F#m D A E", 16)
@@ -85,6 +92,8 @@ WorldSong allYourSpaceBase() {
                         .bass("1 . . .", 4, 30)
                         .melody(kChLead, kLead, "D5 . . . F#5 . D5 . | G#4 . . . F4 . . . | F#4 . . . . . ^ .")
                         .pattern();
+    song.levelDb = -0.6;
+    song.introLevelDb = 1.6;
     return song;
 }
 

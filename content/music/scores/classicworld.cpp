@@ -11,13 +11,20 @@ WorldSong classicWorld() {
     song.bpm = 128;
     song.palette = basicPalette();
 
-    song.intro = PatternBuilder(2)
-                     .chords("C G", 16)
+    // A bar that climbs to the dominant, then a pulse on it until the player appears.
+    song.intro = PatternBuilder(1)
+                     .chords("C G", 8)
                      .bass("1 . . . 1 . 5 .", 2)
-                     .melody(kChLead, kLead, ". . . . . . . . | . . . . G4 . B4 D5")
-                     .drums(groove::sparse, 0, 1)
-                     .drums(groove::fill, 1)
+                     .melody(kChLead, kLead, ". . . . G4 . B4 D5")
+                     .drums(groove::fill)
                      .pattern();
+    song.introHold = PatternBuilder(1)
+                         .harmony("G", 16)
+                         .bass("1 . . 1 . . 1 .", 2, 36, 64)
+                         .arpeggio(kChCounter, "1 5 8 5", 4, 60, 44)
+                         .keyOff(8, kChLead)
+                         .drums(Groove{"x.......x.......", "....x.......x...", "x.x.x.x.x.x.x.x."})
+                         .pattern();
 
     song.theme.push_back(PatternBuilder(4)
                              .chords("C Am F G", 16)
@@ -69,6 +76,8 @@ WorldSong classicWorld() {
                         .bass("1 . 1 .", 4)
                         .melody(kChLead, kLead, "E5 . . D5 C5 . . . | D5 . . C5 B4 . G4 . | C5 . . . . . ^ .")
                         .pattern();
+    song.levelDb = -2.0;
+    song.introLevelDb = 1.2;
     return song;
 }
 

@@ -37,11 +37,19 @@ WorldSong doomedChambers() {
     song.bpm = 96;
     song.palette = doomPalette();
 
-    song.intro = PatternBuilder(2)
-                     .chords("Am E", 16)
-                     .arpeggio(kChCounter, "1 . . . . . . .", 2, 45, -1, kBell)
-                     .drums(groove::sparse, 1)
+    // A low toll and the dominant; the bell keeps tolling over a slow drum until the player
+    // appears.
+    song.intro = PatternBuilder(1, 12)
+                     .chords("Am E", 6)
+                     .arpeggio(kChCounter, "1 . . . . .", 2, 45, -1, kBell)
+                     .drums(groove::sparse)
                      .pattern();
+    song.introHold = PatternBuilder(1)
+                         .harmony("E", 16)
+                         .arpeggio(kChCounter, "1 . . . . . . .", 2, 40, -1, kBell)
+                         .bass("1 . . . . . . .", 2, 36, 48)
+                         .drums(Groove{"x.......x.......", "........o.......", "....o.......o..."})
+                         .pattern();
 
     song.theme.push_back(PatternBuilder(4)
                              .chords("Am F Dm E", 16)
@@ -85,6 +93,8 @@ WorldSong doomedChambers() {
                         .arpeggio(kChCounter, "1 . . . . . . .", 2, 45, -1, kBell)
                         .melody(kChLead, kLead, "E5 . . . C5 . A4 . | F4 . . . G#4 . B4 . | A4 . . . . . ^ .")
                         .pattern();
+    song.levelDb = -0.1;
+    song.introLevelDb = 3.0;
     return song;
 }
 

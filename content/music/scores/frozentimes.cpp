@@ -35,11 +35,18 @@ WorldSong frozenTimes() {
     song.bpm = 100;
     song.palette = frozenPalette();
 
-    song.intro = PatternBuilder(2)
-                     .chords("Em C", 16)
+    // Icicles fall to the subdominant and keep glittering there until the player appears.
+    song.intro = PatternBuilder(1, 12)
+                     .chords("Em C", 6)
                      .arpeggio(kChCounter, "1 5 8 0 + 0 8 5", 1, 64)
-                     .melody(kChLead, kBell, ". . . . . . . . | . . . . B5 . E6 .")
+                     .melody(kChLead, kBell, ". . . B5 . E6", 2)
                      .pattern();
+    song.introHold = PatternBuilder(1)
+                         .harmony("C", 16)
+                         .arpeggio(kChCounter, "1 5 8 0 + 0 8 5", 1, 64, 36)
+                         .bass("1 . . . . . . .", 2, 36, 40)
+                         .drums(Groove{"x...............", "", "....o.......o..."})
+                         .pattern();
 
     song.theme.push_back(PatternBuilder(4)
                              .chords("Em C G D", 16)
@@ -90,6 +97,8 @@ WorldSong frozenTimes() {
                         .bass("1 . . .", 4)
                         .melody(kChLead, kLead, "B4 . . . G4 . . . | A4 . . . D#4 . . . | E4 . . . . . ^ .")
                         .pattern();
+    song.levelDb = -2.4;
+    song.introLevelDb = 2.5;
     return song;
 }
 

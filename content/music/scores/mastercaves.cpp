@@ -37,13 +37,21 @@ WorldSong masterCaves() {
     song.bpm = 116;
     song.palette = masterPalette();
 
-    song.intro = PatternBuilder(2)
-                     .chords("Cm G", 16)
-                     .bass("1 . . . . . . .", 2)
-                     .melody(kChLead, kLead, "C5 . . . G4 . C5 . | D5 . . . B4 . G4 .")
-                     .drums(groove::crashHit, 0, 1)
-                     .drums(groove::fill, 1)
+    // A noble call that ends on the dominant; a timpani-like pulse holds it until the player
+    // appears.
+    song.intro = PatternBuilder(1)
+                     .chords("Cm G", 8)
+                     .bass("1 . . . 1 . . .", 2)
+                     .melody(kChLead, kLead, "C5 . G4 C5 D5 . B4 G4")
+                     .drums(groove::crashHit)
                      .pattern();
+    song.introHold = PatternBuilder(1)
+                         .harmony("G", 16)
+                         .bass("1 . . . 1 . . .", 2, 36, 52)
+                         .arpeggio(kChCounter, "1 5 8 5", 4, 60, 36)
+                         .keyOff(8, kChLead)
+                         .drums(Groove{"x.......x.x.....", "", "x...x...x...x..."})
+                         .pattern();
 
     song.theme.push_back(PatternBuilder(4)
                              .chords("Cm Ab Eb Bb", 16)
@@ -96,6 +104,8 @@ WorldSong masterCaves() {
                         .bass("1 . . .", 4)
                         .melody(kChLead, kLead, "Ab5 . . . F5 . C5 . | Db5 . . . F5 . Ab5 . | G5 . B4 . C5 . . ^")
                         .pattern();
+    song.levelDb = -0.4;
+    song.introLevelDb = 1.5;
     return song;
 }
 

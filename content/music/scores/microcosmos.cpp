@@ -36,12 +36,19 @@ WorldSong microCosmos() {
     song.bpm = 112;
     song.palette = microPalette();
 
-    song.intro = PatternBuilder(2)
-                     .chords("Dm7 G7", 16)
+    // A bouncing bar that lands on the dominant seventh, which keeps bubbling.
+    song.intro = PatternBuilder(1)
+                     .chords("Dm7 G7", 8)
                      .bass("1 . ^ 1 . 8 ^ .", 2)
                      .arpeggio(kChCounter, "1 5 8 5", 1, 62)
-                     .drums(groove::shuffle, 1)
+                     .drums(groove::shuffle)
                      .pattern();
+    song.introHold = PatternBuilder(1)
+                         .harmony("G7", 16)
+                         .bass("1 . ^ 1 . 8 ^ .", 2)
+                         .arpeggio(kChCounter, "1 5 8 5", 1, 62, 40)
+                         .drums(Groove{"x.....x...x.....", "....o.......o...", "x..x.xx..x.xx..x"})
+                         .pattern();
 
     song.theme.push_back(PatternBuilder(4)
                              .chords("Dm7 G7 Dm7 G7", 16)
@@ -82,6 +89,8 @@ WorldSong microCosmos() {
                         .bass("1 . . .", 4)
                         .melody(kChLead, kLead, "Bb4 . A4 . G4 . . . | F4 . E4 . D4 . . . | C#4 . E4 . D4 . . ^")
                         .pattern();
+    song.levelDb = -1.3;
+    song.introLevelDb = 1.7;
     return song;
 }
 

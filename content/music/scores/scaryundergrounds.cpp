@@ -41,11 +41,19 @@ WorldSong scaryUndergrounds() {
     song.bpm = 84;
     song.palette = scaryPalette();
 
-    song.intro = PatternBuilder(2, kWaltz)
-                     .chords("Bm F#", 12)
+    // A tolling bell over the tonic and the dominant; the music box keeps turning there until
+    // the player appears.
+    song.intro = PatternBuilder(1, kWaltz)
+                     .chords("Bm F#", 6)
                      .arpeggio(kChCounter, "1 5 8 5 3 5", 2, 71)
-                     .melody(kChLead, kBell, "B3 . . . . . | F#3 . . . . .")
+                     .melody(kChLead, kBell, "B3 . . F#3 . .", 2)
                      .pattern();
+    song.introHold = PatternBuilder(1, kWaltz)
+                         .harmony("F#", 12)
+                         .arpeggio(kChCounter, "1 5 8 5 3 5", 2, 71, 36)
+                         .bass("1 . . . . .", 2, 36, 44)
+                         .drums(Groove{"x...........", "", "....o...o..."})
+                         .pattern();
 
     song.theme.push_back(PatternBuilder(4, kWaltz)
                              .chords("Bm G Em F#", 12)
@@ -89,6 +97,8 @@ WorldSong scaryUndergrounds() {
                         .melody(kChLead, kLead, "G5 . E5 | F#5 . C#5 | B4 . ^", 4)
                         .melody(kChCounter, kBell, ". . . | . . . | B3 . .", 4)
                         .pattern();
+    song.levelDb = -2.3;
+    song.introLevelDb = 2.8;
     return song;
 }
 

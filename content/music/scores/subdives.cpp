@@ -37,10 +37,17 @@ WorldSong subDives() {
     song.bpm = 92;
     song.palette = subPalette();
 
-    song.intro = PatternBuilder(2)
-                     .chords("Fmaj7 C", 16)
+    // A rising bell figure that settles on the dominant and rocks there like a buoy.
+    song.intro = PatternBuilder(1, 12)
+                     .chords("Fmaj7 C", 6)
                      .arpeggio(kChCounter, "1 5 8 0", 2, 60, -1, kBell)
                      .pattern();
+    song.introHold = PatternBuilder(1)
+                         .harmony("C", 16)
+                         .arpeggio(kChCounter, "1 5 8 5", 4, 60, 30, kBell)
+                         .bass("1 . . . 5 . . .", 2, 36, 44)
+                         .drums(Groove{"x.........x.....", "", "x...x.o.x...x.o."})
+                         .pattern();
 
     song.theme.push_back(PatternBuilder(4)
                              .chords("Fmaj7 Am7 Bbmaj7 C", 16)
@@ -80,6 +87,8 @@ WorldSong subDives() {
                         .bass("1 . . .", 4)
                         .melody(kChLead, kLead, "A4 . . . F4 . . . | D4 . . . F4 . E4 . | E4 . G4 . F4 . . ^")
                         .pattern();
+    song.levelDb = -2.9;
+    song.introLevelDb = 5.2;
     return song;
 }
 

@@ -39,13 +39,19 @@ WorldSong techWorld() {
     song.bpm = 136;
     song.palette = techPalette();
 
-    song.intro = PatternBuilder(2)
-                     .chords("Gm F", 16)
+    // The machine starts up in one bar and idles on the seventh degree until the player appears.
+    song.intro = PatternBuilder(1)
+                     .chords("Gm F", 8)
                      .bass("1 . 1 8 . 1 8 .", 1, 31)
                      .arpeggio(kChCounter, "1 3 5 8 5 3 8 5", 1, 67)
-                     .drums(Groove{"x...x...x...x...", "", ""}, 0, 1)
-                     .drums(groove::fill, 1)
+                     .drums(groove::fill)
                      .pattern();
+    song.introHold = PatternBuilder(1)
+                         .harmony("F", 16)
+                         .bass("1 . 1 8 . 1 8 .", 1, 31, 32)
+                         .arpeggio(kChCounter, "1 3 5 8 5 3 8 5", 1, 67, 36)
+                         .drums(Groove{"x...x...x...x...", "", "..x...x...x...x."})
+                         .pattern();
 
     song.theme.push_back(PatternBuilder(4)
                              .chords("Gm Eb Bb F", 16)
@@ -98,6 +104,8 @@ WorldSong techWorld() {
                         .bass("1 . . .", 4, 31)
                         .melody(kChLead, kLead, "Eb5 . . . G5 . . . | Bb4 . . . A4 . . . | G4 . . . . . ^ .")
                         .pattern();
+    song.levelDb = -1.5;
+    song.introLevelDb = 1.2;
     return song;
 }
 

@@ -39,12 +39,17 @@ WorldSong volcanoGrounds() {
     song.bpm = 140;
     song.palette = volcanoPalette();
 
-    song.intro = PatternBuilder(2)
-                     .chords("D5 Eb5", 16)
+    // One furious bar, then the bass keeps chugging on the flat second until the player appears.
+    song.intro = PatternBuilder(1)
+                     .chords("D5 Eb5", 8)
                      .bass("1 1 . 1 1 . 8 .", 1, 38)
-                     .drums(groove::drive, 0, 1)
-                     .drums(groove::fill, 1)
+                     .drums(groove::fill)
                      .pattern();
+    song.introHold = PatternBuilder(1)
+                         .harmony("Eb5", 16)
+                         .bass("1 1 . 1 1 . 8 .", 1, 38, 36)
+                         .drums(Groove{"x.x...x.x.x...x.", "", "x.x.x.x.x.x.x.x."})
+                         .pattern();
 
     song.theme.push_back(PatternBuilder(4)
                              .chords("D5 Bb5 C5 A5", 16)
@@ -96,6 +101,8 @@ WorldSong volcanoGrounds() {
                         .melody(kChLead, kLead,
                                 "Bb5 . . . G5 . D5 . | Eb5 . . . G5 . Bb4 . | C#5 . . . E5 . A4 . | D5 . . . . . ^ .")
                         .pattern();
+    song.levelDb = -0.7;
+    song.introLevelDb = 4.0;
     return song;
 }
 
