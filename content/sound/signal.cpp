@@ -1,5 +1,7 @@
 #include "content/sound/signal.h"
 
+#include "content/sound/loudness.h"
+
 #include "worlddata/wavefile.h"
 
 #include <algorithm>
@@ -94,18 +96,6 @@ double peakOf(const Signal& signal) {
     return peak;
 }
 
-double loudestRms(const Signal& signal, double windowSeconds) {
-    const std::size_t window = std::max<std::size_t>(1, frameCount(windowSeconds));
-    double sum = 0, loudest = 0;
-    for (std::size_t i = 0; i < signal.size(); ++i) {
-        sum += double(signal[i]) * signal[i];
-        if (i >= window)
-            sum -= double(signal[i - window]) * signal[i - window];
-        loudest = std::max(loudest, sum);
-    }
-    return std::sqrt(loudest / double(std::min(window, std::max<std::size_t>(1, signal.size()))));
-}
-
 double toDb(double amplitude) {
     return amplitude <= 0 ? -200.0 : 20.0 * std::log10(amplitude);
 }
@@ -114,14 +104,13 @@ double fromDb(double decibels) {
     return std::pow(10.0, decibels / 20.0);
 }
 
-void normalise(Signal& signal, double peakDb, double maxRmsDb, double floorDb) {
+void normalise(Signal& signal, double loudness, double maxPeakDb) {
     const double peak = peakOf(signal);
     if (peak <= 0)
         return;
-    applyGain(signal, fromDb(peakDb) / peak);
-    const double excess = toDb(loudestRms(signal)) - maxRmsDb;
-    if (excess > 0)
-        applyGain(signal, fromDb(-std::min(excess, peakDb - floorDb)));
+    const double now = loudestWindow(signal, 1, kSampleRate, 0.1);
+    const double gainDb = std::min(loudness - now, maxPeakDb - toDb(peak));
+    applyGain(signal, fromDb(gainDb));
 }
 
 std::vector<std::int16_t> toPcm16(const Signal& signal) {

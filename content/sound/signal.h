@@ -34,15 +34,17 @@ void trim(Signal& signal, double seconds, double fadeSeconds = 0.01);
 void removeDc(Signal& signal);
 
 double peakOf(const Signal& signal);
-// Highest RMS over any window of `windowSeconds`: how loud the sound's loudest moment feels.
-double loudestRms(const Signal& signal, double windowSeconds = 0.05);
 double toDb(double amplitude);
 double fromDb(double decibels);
 
-// Sets the peak to `peakDb` dBFS (after removeDc, so that the level is measured truly). Dense sounds (whose loudest 50 ms are louder than
-// `maxRmsDb`) are turned down further, but never below a peak of `floorDb`: short clicks and
-// long rumbles then feel about equally loud.
-void normalise(Signal& signal, double peakDb = -3.0, double maxRmsDb = -11.0, double floorDb = -5.5);
+// The loudness every effect is brought to (its loudest 100 ms, K-weighted, see loudness.h):
+// effects then sound equally loud, a little above the music at the game's default volumes.
+constexpr double kEffectLoudness = -24.0;
+
+// Brings the loudest 100 ms of the sound to `loudness` LUFS (after removeDc, so that the
+// level is measured truly), so that short clicks and long rumbles feel equally loud; a sound
+// whose peak would then pass `maxPeakDb` dBFS is turned down to that peak instead.
+void normalise(Signal& signal, double loudness = kEffectLoudness, double maxPeakDb = -3.0);
 
 std::vector<std::int16_t> toPcm16(const Signal& signal);
 // A complete 44.1 kHz 16-bit mono RIFF WAVE.

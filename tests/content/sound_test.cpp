@@ -1,6 +1,8 @@
 // The default content's sound effects: every world has every sound the content names, as
-// valid waves at a common level and sensible lengths, rendered the same way every time.
+// valid waves at a common loudness and sensible lengths, rendered the same way every time.
 
+#include "content/sound/loudness.h"
+#include "content/sound/signal.h"
 #include "content/sound/soundcatalogue.h"
 #include "content/sound/soundtheme.h"
 #include "content/sound/worldsounds.h"
@@ -38,6 +40,13 @@ struct Samples {
         for (int v : values)
             peak = std::max(peak, std::abs(v));
         return 20.0 * std::log10(std::max(peak, 1) / 32768.0);
+    }
+    // The loudness of its loudest 100 ms in LUFS.
+    double loudestMoment() const {
+        std::vector<float> samples;
+        for (int v : values)
+            samples.push_back(v / 32768.0f);
+        return sound::loudestWindow(samples, 1, static_cast<int>(info.sampleRate), 0.1);
     }
     // Sign changes per second where the sound is loud (above a quarter of its peak): a rough
     // measure of its pitch.
@@ -106,15 +115,19 @@ TEST(WorldSounds, EveryWorldHasEveryRequiredSoundOnce) {
     EXPECT_EQ(sound::countdownSoundName(7), "time7");
 }
 
-TEST(WorldSounds, WavesAreMono16BitAtTheCommonLevelAndSensiblyLong) {
+TEST(WorldSounds, WavesAreMono16BitAtTheCommonLoudnessAndSensiblyLong) {
     auto check = [](const std::string& where, const NamedWave& w) {
         const Samples s = decode(w);
         EXPECT_EQ(s.info.formatTag, worlddata::kWaveFormatPcm) << where;
         EXPECT_EQ(s.info.channels, 1) << where;
         EXPECT_EQ(s.info.sampleRate, 44100u) << where;
         EXPECT_EQ(s.info.bitsPerSample, 16) << where;
-        EXPECT_GE(s.peakDb(), -6.0) << where;
-        EXPECT_LE(s.peakDb(), -1.0) << where;
+        // Every effect is equally loud; one that would peak too high at that loudness is
+        // turned down to the highest peak instead.
+        const double loudness = s.loudestMoment();
+        EXPECT_LE(s.peakDb(), -2.9) << where;
+        EXPECT_NEAR(loudness, sound::kEffectLoudness, s.peakDb() > -3.2 ? 6.0 : 0.2) << where;
+        EXPECT_LE(loudness, sound::kEffectLoudness + 0.2) << where;
         EXPECT_GE(s.seconds(), 0.03) << where;
         EXPECT_LE(s.seconds(), 2.0) << where;
         // The quiet ends: no click when a sound starts or stops.
