@@ -41,3 +41,14 @@ gtest_discover_tests(content_replay_tests
   PROPERTIES LABELS content FIXTURES_REQUIRED content_game RESOURCE_LOCK content_game
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
   DISCOVERY_TIMEOUT 60)
+
+# The sound of a busy level of every world, through the game's mixer, there.
+add_executable(content_sound_capture_tests ${CMAKE_CURRENT_LIST_DIR}/soundcapture_test.cpp)
+target_link_libraries(content_sound_capture_tests PRIVATE soundcapture content_music GTest::gtest GTest::gtest_main)
+target_compile_definitions(content_sound_capture_tests PRIVATE ${gt_content_sources_define}
+                           GT_CONTENT_GAME="${gt_content_game}")
+set_target_properties(content_sound_capture_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+gtest_discover_tests(content_sound_capture_tests
+  PROPERTIES LABELS content FIXTURES_REQUIRED content_game RESOURCE_LOCK content_game
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
+  DISCOVERY_TIMEOUT 60)
