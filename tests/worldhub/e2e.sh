@@ -11,7 +11,9 @@ cp "$worldhub" "$run/worldhub"
 mkdir -p "$shots"
 sed "s|SHOTS|$shots|g" "$script" > "$run/worldhub.script"
 cd "$run"
-env SDL_AUDIODRIVER=dummy GT_TEST_SCRIPT=worldhub.script "$xvfb" -a ./worldhub
+# A lock folder of its own, so a program of the suite running elsewhere does not stop this one.
+mkdir -m 700 "$run/lock"
+env XDG_RUNTIME_DIR="$run/lock" SDL_AUDIODRIVER=dummy GT_TEST_SCRIPT=worldhub.script "$xvfb" -a ./worldhub
 # What the script did is on disk: the new world's default pictures were exchanged.
 cmp -s worlds/New-World1/mainpic.jpg worlds/Classic-World/mainpic.jpg
 test -f "$shots/worldhub-overview.png"
