@@ -1,11 +1,13 @@
 // gtroute: records the solution replays of the level sources. For every "levelNN.route" under
 // the levels folder (or of one world, or one level) it plays the route on the game folder's
-// copy of the level and writes "levelNN.replay" beside the route, then prints how the level
-// went: steps, time used against the time given, and gems taken against gems needed.
+// copy of the level and writes "levelNN.replay" beside the route, and beside it the outcome
+// the replay comes to ("levelNN.outcome"), then prints how the level went: steps, time used
+// against the time given, and gems taken against gems needed.
 
 #include "content/generator/levelsource.h"
 #include "content/generator/objectset.h"
 #include "content/generator/routeplayer.h"
+#include "gemtrove/engine/outcome.h"
 #include "gemtrove/progress.h"
 #include "gemtrove/rewards.h"
 #include "platform/archive.h"
@@ -25,10 +27,11 @@ namespace {
 
 constexpr const char* kUsage = R"(usage: gtroute --game GAMEFOLDER [--levels DIR] [--dry-run] [--verbose] [WORLD [LEVEL]]
   Plays every level's route ("levelNN.route" in DIR/WORLD, default: the content's levels) on the
-  game folder and records "levelNN.replay" beside it. Bonus worlds and the Beta World missing
-  from the game folder are first unpacked from its archives. --dry-run only plays and reports;
-  --verbose draws the cave where a route failed. With GT_ROUTE_TRACE set, every step's cell
-  and every wait for danger to pass is written to the error output.
+  game folder and records "levelNN.replay" beside it, with the outcome it comes to in
+  "levelNN.outcome" (the content tests compare every replay's play with it). Bonus worlds and
+  the Beta World missing from the game folder are first unpacked from its archives. --dry-run
+  only plays and reports; --verbose draws the cave where a route failed. With GT_ROUTE_TRACE
+  set, every step's cell and every wait for danger to pass is written to the error output.
 )";
 
 int countGems(const content::LevelSource& source)
@@ -127,8 +130,11 @@ int main(int argc, char** argv)
                     if (verbose)
                         std::printf("%s", o.finalCave.c_str());
                 }
-                else if (!dryRun)
+                else if (!dryRun) {
                     engine::writeReplay(fs::path(base).concat(".replay"), o.replay);
+                    const engine::HeadlessResult played = engine::playReplay(game, o.replay);
+                    engine::writeOutcome(fs::path(base).concat(".outcome"), engine::outcomeOf(played));
+                }
             }
         }
         return failures == 0 ? 0 : 1;

@@ -38,6 +38,7 @@ HeadlessResult HeadlessGame::result() const {
     r.score = s.currentScore;
     r.lives = s.lives;
     r.ticks = ticks_;
+    r.caveHash = caveHash(*level_);
     return r;
 }
 
@@ -79,6 +80,22 @@ Replay recordScript(const fs::path& gameFolder, const std::string& world, std::o
     while (budgetLeft() && s.gameState != GameState::timeup && s.gameState != GameState::death)
         play({});
     return replay;
+}
+
+std::uint64_t caveHash(const Level& level) {
+    std::uint64_t hash = 14695981039346656037ull;
+    auto add = [&hash](int value) {
+        for (int byte = 0; byte < 2; ++byte) {
+            hash ^= static_cast<std::uint8_t>(value >> (8 * byte));
+            hash *= 1099511628211ull;
+        }
+    };
+    add(level.width());
+    add(level.height());
+    for (int y = 1; y <= level.height(); ++y)
+        for (int x = 1; x <= level.width(); ++x)
+            add(level.cave.at(x, y).objectNumber);
+    return hash;
 }
 
 std::string caveText(const Level& level) {

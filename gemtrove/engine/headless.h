@@ -24,6 +24,7 @@ struct HeadlessResult {
     int score = 0;
     int lives = 0;
     long ticks = 0;
+    std::uint64_t caveHash = 0; // caveHash() of the cave when the result was taken
 };
 
 // One level loaded from a game folder, run tick by tick without a window or sound.
@@ -38,6 +39,8 @@ public:
     bool over() const { return over_; }
     HeadlessResult result() const;
     Level& level() { return *level_; }
+    // Hears of every batch of sounds and every music order from now on (null: none).
+    void setAudioObserver(AudioObserver* observer) { audio_.observer = observer; }
 
 private:
     std::unique_ptr<Level> level_;
@@ -61,13 +64,17 @@ Replay recordScript(const std::filesystem::path& gameFolder, const std::string& 
                     std::optional<int> level, std::uint64_t seed, int lives,
                     const std::vector<InputState>& steps, long maxTicks = 200'000);
 
+// A hash (64-bit FNV-1a) of the cave's size and the object number of every cell, row by row:
+// equal caves give equal hashes, and a cave that differs in one cell almost surely does not.
+std::uint64_t caveHash(const Level& level);
+
 // The cave as text, one character a cell by the object's kind:
 // ' ' empty, 'S' start, 'E' exit, '.' earth, 'o' block that falls, '#' block that does not,
 // '*' pickup, 'e' enemy, 'y' ally, 'a' amoeba, 'g' growing wall, 's' slime, 't' transformer,
 // 'r' respawner, 'u' converter, 'P' player, 'x' exploding cell, '?' anything else.
 std::string caveText(const Level& level);
 
-// The outcome as "key: value" lines.
+// The outcome as "key: value" lines (without the cave's hash).
 std::string describe(const HeadlessResult& result);
 
 } // namespace engine

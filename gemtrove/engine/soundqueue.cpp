@@ -31,8 +31,10 @@ void SoundQueue::queue(std::string_view name, int variants, int column, int came
 
     char suffix[12];
     std::size_t suffixLength = 0;
+    int variant = 0;
     if (variants != kNoVariant) {
-        auto result = std::to_chars(suffix, suffix + sizeof suffix, random.from1(variants));
+        variant = random.from1(variants);
+        auto result = std::to_chars(suffix, suffix + sizeof suffix, variant);
         suffixLength = static_cast<std::size_t>(result.ptr - suffix);
     }
 
@@ -48,10 +50,13 @@ void SoundQueue::queue(std::string_view name, int variants, int column, int came
     entry.baseName.assign(name);
     entry.playName.assign(name);
     entry.playName.append(suffix, suffixLength);
+    entry.variant = variant;
     entry.pan = pan;
 }
 
 void SoundQueue::flush(const AudioSetup& audio) {
+    if (audio.observer && count_ > 0)
+        audio.observer->soundsPlayed(entries());
     if (audio.soundOn && audio.library) {
         for (const Entry& entry : entries()) {
             for (int slot = 1; slot <= kSoundSlots; ++slot) {
@@ -67,6 +72,8 @@ void SoundQueue::flush(const AudioSetup& audio) {
 }
 
 void playMusicOrder(const AudioSetup& audio, MusicOrder order) {
+    if (audio.observer)
+        audio.observer->musicOrdered(order);
     if (audio.musicOn && audio.musicPresent && audio.library)
         audio.library->musicPlayEx(audio.music, makeLong(static_cast<std::uint16_t>(order), 0), -1, false);
 }

@@ -15,6 +15,7 @@
 namespace engine {
 
 class Random;
+class AudioObserver;
 
 constexpr int kSoundSlots = 200;
 constexpr int kNoVariant = 999; // play the name as it is
@@ -35,6 +36,7 @@ struct AudioSetup {
     bool musicOn = true;
     bool musicPresent = false; // the world has a music module loaded
     AudioHandle music = 0;
+    AudioObserver* observer = nullptr; // tools that trace a game: told what is played
 };
 
 // Pan -90..90 for an event `offset` columns right of the camera's column + 10.
@@ -45,6 +47,7 @@ public:
     struct Entry {
         std::string baseName; // each base name at most once per step
         std::string playName; // base name plus the chosen variant number
+        int variant = 0;      // the chosen variant 1..variants; 0: the name as it is
         int pan = 0;
     };
 
@@ -57,7 +60,8 @@ public:
                Random& random);
 
     // Plays every queued sound through the sound table (a name without a slot plays
-    // nothing), then empties the queue. With sound off only the emptying happens.
+    // nothing), then empties the queue. With sound off only the emptying happens. The
+    // observer, if any, hears of every batch, whether sound is on or not.
     void flush(const AudioSetup& audio);
 
     void clear() { count_ = 0; }
@@ -78,7 +82,16 @@ enum class MusicOrder : std::uint16_t {
     gameOver = 4,
 };
 
-// Moves the world's module to `order`, row 0, when music is on and present.
+// Moves the world's module to `order`, row 0, when music is on and present. The observer, if
+// any, hears of every order, whether music plays or not.
 void playMusicOrder(const AudioSetup& audio, MusicOrder order);
+
+// Told of what the engine hands to the sound output, for tools that trace a game.
+class AudioObserver {
+public:
+    virtual ~AudioObserver() = default;
+    virtual void soundsPlayed(std::span<const SoundQueue::Entry> sounds) = 0;
+    virtual void musicOrdered(MusicOrder order) = 0;
+};
 
 } // namespace engine

@@ -1,8 +1,10 @@
 // Every shipped level is won by its stored solution replay, played headless on the game folder
 // the content build wrote (the bonus worlds and the Beta World unpacked from its archives, as
-// the game unpacks them), with time to spare.
+// the game unpacks them), with time to spare, and the play comes to exactly the outcome stored
+// beside the replay: a change of the engine's behaviour shows as a level whose outcome differs.
 
 #include "gemtrove/engine/headless.h"
+#include "gemtrove/engine/outcome.h"
 #include "gemtrove/engine/replay.h"
 #include "gemtrove/progress.h"
 #include "gemtrove/rewards.h"
@@ -49,9 +51,15 @@ void unpackIfArchived(const std::string& world)
     }
 }
 
+bool isMainWorld(const std::string& world)
+{
+    const auto& main = game::mainWorlds();
+    return std::find(main.begin(), main.end(), world) != main.end();
+}
+
 class ShippedLevels : public testing::TestWithParam<std::string> {};
 
-TEST_P(ShippedLevels, EachReplayReachesTheExitInTime)
+TEST_P(ShippedLevels, EachReplayWinsInTimeAndComesToItsStoredOutcome)
 {
     const std::string world = GetParam();
     unpackIfArchived(world);
@@ -62,9 +70,13 @@ TEST_P(ShippedLevels, EachReplayReachesTheExitInTime)
             continue;
         ++levels;
         SCOPED_TRACE(world + " level " + std::to_string(n));
-        const fs::path file = kLevels / world / (worlddata::levelBaseName(n) + ".replay");
+        const fs::path base = kLevels / world / worlddata::levelBaseName(n);
+        const fs::path file = fs::path(base).concat(".replay");
         ASSERT_TRUE(fs::exists(file)) << "the level has no solution replay";
         const engine::Replay replay = engine::readReplay(file);
+        const fs::path outcomeFile = fs::path(base).concat(".outcome");
+        ASSERT_TRUE(fs::exists(outcomeFile)) << "the level has no stored outcome";
+        const engine::Outcome stored = engine::readOutcome(outcomeFile);
         EXPECT_EQ(replay.world, world);
         EXPECT_EQ(replay.level, n);
 
@@ -80,10 +92,17 @@ TEST_P(ShippedLevels, EachReplayReachesTheExitInTime)
         const engine::HeadlessResult result = play.result();
         EXPECT_TRUE(result.exitReached) << engine::describe(result);
         EXPECT_TRUE(result.levelOver) << engine::describe(result);
-        // Fair time: the player gets clearly more than the solution needs.
+        EXPECT_EQ(engine::outcomeDifferences(stored, engine::outcomeOf(result)), "")
+            << "the engine plays the level differently; if that is meant, record it again with gtroute";
+        // Fair time: the player gets clearly more than the solution needs; a main world's first
+        // level leaves room to explore.
         const int timeLeft = play.level().properties.timeLeft;
+        const int used = timeLeft - timeAtExit;
         if (timeAtExit >= 0) {
-            EXPECT_GE(timeLeft * 10, (timeLeft - timeAtExit) * 14) << "time " << timeLeft << ", used " << timeLeft - timeAtExit;
+            EXPECT_GE(timeLeft * 10, used * 14) << "time " << timeLeft << ", used " << used;
+            if (n == 1 && isMainWorld(world)) {
+                EXPECT_GE(timeLeft, used * 3) << "time " << timeLeft << ", used " << used;
+            }
         }
     }
     EXPECT_GE(levels, 3) << "every world ships at least three levels";

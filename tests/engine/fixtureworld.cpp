@@ -44,6 +44,8 @@ void writeTinyWorld(const fs::path& gameFolder) {
     diamond.sideFall = true;
     diamond.upDiamonds = 1;
     diamond.upScore1 = 10;
+    diamond.onCollect.sound = "ping";
+    diamond.onCollect.variants = 3;
     worlddata::saveObjectFile(world / "main.cfg", objects);
     worlddata::saveEffectsFile(world / "sfx.cfg", worlddata::EffectTable{});
 

@@ -19,7 +19,8 @@ private:
     std::filesystem::path path_;
 };
 
-// Writes worlds/Tiny into `gameFolder`. Level 1 (speed 1, 30 time units, 2 diamonds to win):
+// Writes worlds/Tiny into `gameFolder`. Collecting a diamond sounds "ping" in one of three
+// variants. Level 1 (speed 1, 30 time units, 2 diamonds to win):
 //   row 3: S . * . * . . E   (start at column 3, exit at column 10)
 // so the script "R*7" walks from the start into the open exit.
 void writeTinyWorld(const std::filesystem::path& gameFolder);

@@ -3,14 +3,18 @@
 #include "fixtureworld.h"
 
 #include "gemtrove/engine/headless.h"
+#include "gemtrove/engine/outcome.h"
 #include "gemtrove/engine/replay.h"
 #include "worlddata/fileerror.h"
+#include "worlddata/textfile.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdio>
 #include <memory>
+#include <regex>
+#include <sstream>
 
 using namespace enginetest;
 using engine::InputState;
@@ -48,6 +52,44 @@ TEST(ReplayFile, MalformedFilesAreRejectedWithTheirLine) {
     for (const auto& [text, message] : cases) {
         try {
             engine::parseReplay("r.gtr", text);
+            ADD_FAILURE() << "accepted: " << text;
+        } catch (const worlddata::FileError& e) {
+            EXPECT_EQ(std::string(e.what()).substr(0, message.size()), message) << e.what();
+        }
+    }
+}
+
+TEST(OutcomeFile, WrittenReadBackAndComparedValueByValue) {
+    const engine::Outcome outcome{976, true, 0, 6, 312, 4, 0x00a1b2c3d4e5f607ull};
+    const std::string text = engine::outcomeText(outcome);
+    EXPECT_EQ(text, "GTOUTCOME 1\r\nTicks : 976\r\nExit : yes\r\nTime : 0\r\nGems : 6\r\nScore : 312\r\nLives : 4\r\n"
+                    "Cave : 00a1b2c3d4e5f607\r\n");
+    EXPECT_EQ(engine::parseOutcome("o", text), outcome);
+
+    EXPECT_EQ(engine::outcomeDifferences(outcome, outcome), "");
+    engine::Outcome played = outcome;
+    played.exitReached = false;
+    played.score = 330;
+    played.caveHash = 1;
+    EXPECT_EQ(engine::outcomeDifferences(outcome, played),
+              "exit reached: stored yes, played no\nscore: stored 312, played 330\n"
+              "cave hash: stored 00a1b2c3d4e5f607, played 0000000000000001\n");
+}
+
+TEST(OutcomeFile, MalformedFilesAreRejectedWithTheirLine) {
+    const std::string start = "GTOUTCOME 1\nTicks : 9\nExit : no\nTime : 3\nGems : 1\nScore : 10\nLives : 4\n";
+    const std::pair<std::string, std::string> cases[] = {
+        {"GTREPLAY 1\n", "o, line 1: not an outcome file"},
+        {"GTOUTCOME 1\nTicks : -1\n", "o, line 2: Ticks \"-1\""},
+        {"GTOUTCOME 1\nTicks : 9\nExit : maybe\n", "o, line 3: Exit \"maybe\""},
+        {"GTOUTCOME 1\nTicks : 9\nExit : no\nTime : 3\nScore : 10\n", "o, line 5: expected \"Gems : ...\""},
+        {start, "o, line 8: file ends early (expected Cave)"},
+        {start + "Cave : 12g4\n", "o, line 8: Cave \"12g4\" is not a hexadecimal number"},
+        {start + "Cave : 1\nLives : 4\n", "o, line 9: more lines than an outcome holds"},
+    };
+    for (const auto& [text, message] : cases) {
+        try {
+            engine::parseOutcome("o", text);
             ADD_FAILURE() << "accepted: " << text;
         } catch (const worlddata::FileError& e) {
             EXPECT_EQ(std::string(e.what()).substr(0, message.size()), message) << e.what();
@@ -192,6 +234,72 @@ TEST_F(Gtreplay, PlaysALevelOfEnemiesAmoebaAndTransformersToTheExit) {
     EXPECT_TRUE(events.walkerKilledByRock);
     EXPECT_TRUE(events.amoebaTurnedIntoDiamonds);
     EXPECT_TRUE(events.transformerWorked);
+}
+
+std::vector<std::string> linesOf(const std::filesystem::path& file) {
+    const std::vector<std::uint8_t> bytes = worlddata::readBytes(file);
+    std::istringstream in(std::string(bytes.begin(), bytes.end()));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// The text inside the brackets of a trace line's list `key`.
+std::string listOf(const std::string& line, const std::string& key) {
+    const std::size_t start = line.find("\"" + key + "\":[");
+    if (start == std::string::npos)
+        return "missing";
+    const std::size_t from = start + key.size() + 4;
+    int depth = 1;
+    std::size_t at = from;
+    for (; at < line.size() && depth > 0; ++at)
+        depth += line[at] == '[' ? 1 : line[at] == ']' ? -1 : 0;
+    return line.substr(from, at - from - 1);
+}
+
+TEST_F(Gtreplay, TracesEveryTickAsAJsonLine) {
+    int status = -1;
+    gtreplay(game() + " --world Tiny --level 1 --seed 99 --script 'R*7' --record " + file("win.gtr"), status);
+    ASSERT_EQ(status, 0);
+    const std::string out =
+        gtreplay(game() + " --trace " + file("trace.jsonl") + " --outcome " + file("won.outcome") + " " + file("win.gtr"),
+                 status);
+    ASSERT_EQ(status, 0) << out;
+    const std::vector<std::string> lines = linesOf(folder.path() / "trace.jsonl");
+    const engine::Outcome outcome = engine::readOutcome(folder.path() / "won.outcome");
+    EXPECT_TRUE(outcome.exitReached);
+    ASSERT_EQ(static_cast<long>(lines.size()), outcome.ticks);
+
+    // The cave as loaded, changed cell by cell as the trace says, is the cave the game ended with.
+    engine::HeadlessGame replayed(folder.path(), "Tiny", 1, 99, 4);
+    engine::Level& level = replayed.level();
+    const std::regex cell(R"(\[(\d+),(\d+),(\d+)\])");
+    std::string pings, music;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        ASSERT_EQ(line.rfind("{\"tick\":" + std::to_string(i + 1) + ",\"state\":\"", 0), 0u) << line;
+        ASSERT_EQ(line.substr(line.size() - 2), "]}") << line;
+        for (const char* key : {"\"time\":", "\"gems\":", "\"score\":", "\"lives\":4,", "\"camera\":{\"cell\":["})
+            EXPECT_NE(line.find(key), std::string::npos) << key << " in " << line;
+        const std::string changed = listOf(line, "changed");
+        for (std::sregex_iterator m(changed.begin(), changed.end(), cell), end; m != end; ++m)
+            level.cave.at(std::stoi((*m)[1]), std::stoi((*m)[2])).objectNumber = std::stoi((*m)[3]);
+        const std::string sounds = listOf(line, "sounds");
+        if (sounds.find("\"name\":\"ping\"") != std::string::npos)
+            pings += sounds + "\n";
+        if (!listOf(line, "music").empty())
+            music += "[" + listOf(line, "music") + "]";
+    }
+    EXPECT_EQ(engine::caveHash(level), outcome.caveHash);
+    // Each diamond pings once, in one of its three variants, panned by its column.
+    EXPECT_TRUE(std::regex_match(pings, std::regex(R"((\{"name":"ping","variant":[123],"pan":-?\d+\}\n){2})"))) << pings;
+    EXPECT_EQ(music, "[0][1][3]");
+
+    // The same replay traces the same game.
+    const std::vector<std::uint8_t> first = worlddata::readBytes(folder.path() / "trace.jsonl");
+    gtreplay(game() + " --trace " + file("trace.jsonl") + " " + file("win.gtr"), status);
+    EXPECT_EQ(worlddata::readBytes(folder.path() / "trace.jsonl"), first);
 }
 
 TEST_F(Gtreplay, ReportsBadArgumentsAndFiles) {

@@ -3,7 +3,9 @@
 // the outcome.
 
 #include "gemtrove/engine/headless.h"
+#include "gemtrove/engine/outcome.h"
 #include "gemtrove/engine/replay.h"
+#include "tools/gtreplay/tracewriter.h"
 #include "worlddata/fileerror.h"
 #include "worlddata/textfile.h"
 
@@ -12,16 +14,18 @@
 #include <cstring>
 #include <iostream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 
 namespace {
 
 constexpr const char* kUsage = R"(usage:
-  gtreplay [--game DIR] [--grid] [--expect-exit] REPLAY
+  gtreplay [--game DIR] [--grid] [--expect-exit] [--trace FILE] [--outcome FILE] REPLAY
       plays a replay file (it names the world, the level and the seed)
   gtreplay [--game DIR] --world NAME (--level N | --test) [--seed S] [--lives N]
            (--script "STEPS" | --script-file FILE) [--record OUT] [--grid] [--expect-exit]
+           [--trace FILE] [--outcome FILE]
       plays a direction script and, with --record, writes what was played as a replay
 
   DIR is the game folder (default: the current folder). STEPS are whitespace-separated
@@ -32,6 +36,12 @@ constexpr const char* kUsage = R"(usage:
   block, '#' block, '*' pickup, 'e' enemy, 'y' ally, 'a' amoeba, 'g' growing wall, 's' slime,
   't' transformer, 'r' respawner, 'u' converter, 'P' player, 'x' exploding, '?' other.
   --expect-exit makes the exit status 3 when the exit was not reached.
+  --trace FILE writes one JSON object per tick and line: "tick", "state", "time", "gems",
+  "score", "lives", "camera" ({"cell":[x,y],"pixel":[x,y]}), "changed" ([x,y,object] for every
+  cell the tick changed), "sounds" ({"name","variant","pan"} handed to the sound output) and
+  "music" (the orders the module was moved to).
+  --outcome FILE writes the outcome as the content's levels keep it beside their replays
+  (ticks, exit, time, gems, score, lives and the hash of the final cave).
   Exit status: 0 played, 2 bad arguments or files, 3 exit expected but not reached.
 )";
 
@@ -46,6 +56,8 @@ struct Options {
     std::optional<std::string> script;
     std::optional<std::string> scriptFile;
     std::optional<std::string> recordFile;
+    std::optional<std::string> traceFile;
+    std::optional<std::string> outcomeFile;
     bool grid = false;
     bool expectExit = false;
 };
@@ -92,6 +104,10 @@ Options parse(int argc, char** argv) {
             o.scriptFile = value();
         else if (arg == "--record")
             o.recordFile = value();
+        else if (arg == "--trace")
+            o.traceFile = value();
+        else if (arg == "--outcome")
+            o.outcomeFile = value();
         else if (arg == "--grid")
             o.grid = true;
         else if (arg == "--expect-exit")
@@ -121,6 +137,26 @@ Options parse(int argc, char** argv) {
     return o;
 }
 
+// Plays the replay as engine::playReplay does, writing the trace of every tick to `traceFile`.
+engine::HeadlessResult playTraced(const Options& o, const engine::Replay& replay, const std::string& traceFile,
+                                  std::string* finalCave) {
+    engine::HeadlessGame game(o.gameFolder, replay.world, replay.level, replay.seed, replay.lives);
+    std::ostringstream text;
+    tools::TraceWriter trace(text, game.level());
+    game.setAudioObserver(&trace);
+    long tick = 0;
+    for (const engine::InputState& input : replay.ticks) {
+        if (game.over())
+            break;
+        game.tick(input);
+        trace.tickPlayed(++tick, game.level());
+    }
+    worlddata::writeFileAtomically(traceFile, text.str());
+    if (finalCave)
+        *finalCave = engine::caveText(game.level());
+    return game.result();
+}
+
 int run(const Options& o) {
     engine::Replay replay;
     if (o.replayFile) {
@@ -142,7 +178,11 @@ int run(const Options& o) {
     }
 
     std::string cave;
-    const engine::HeadlessResult result = engine::playReplay(o.gameFolder, replay, o.grid ? &cave : nullptr);
+    const engine::HeadlessResult result = o.traceFile
+                                              ? playTraced(o, replay, *o.traceFile, o.grid ? &cave : nullptr)
+                                              : engine::playReplay(o.gameFolder, replay, o.grid ? &cave : nullptr);
+    if (o.outcomeFile)
+        engine::writeOutcome(*o.outcomeFile, engine::outcomeOf(result));
     std::cout << "world: " << replay.world << "\n"
               << "level: " << (replay.level ? std::to_string(*replay.level) : std::string("test")) << "\n"
               << engine::describe(result);
