@@ -1,8 +1,12 @@
-// artsheet FOLDER: writes, for every world theme, a contact sheet of all its pictures (scaled x2,
-// once on a dark background and once on a checkerboard that shows the transparent key) and its
-// loading and level-change pictures, as PNG files into FOLDER. For looking at the art.
+// artsheet FOLDER [WORLD]: writes, for every world theme, a contact sheet of all its pictures
+// (scaled x2, once on a dark background and once on a checkerboard that shows the transparent
+// key), a mock cave screen, and its loading and level-change pictures, as PNG files into FOLDER.
+// For looking at the art. It also prints the brightness of the pieces a player must tell apart
+// on each world's background and reports the pairs too close to tell apart; the exit status is 1
+// when there is any. "artsheet --check [WORLD]" only prints that report.
 
 #include "content/art/finish.h"
+#include "content/art/readability.h"
 #include "content/art/strokefont.h"
 #include "content/art/worldart.h"
 
@@ -151,6 +155,21 @@ QImage mockScreen(const std::vector<art::NamedPicture>& pictures)
     return screen;
 }
 
+// Prints the pieces' brightness and the pairs too close in brightness; false when there are any.
+bool reportBrightness(const art::WorldTheme& theme, const std::vector<art::NamedPicture>& pictures)
+{
+    const std::vector<art::PieceBrightness> pieces = art::pieceBrightness(pictures);
+    std::printf("%s brightness:", theme.name.c_str());
+    for (const art::PieceBrightness& p : pieces)
+        std::printf(" %s %.0f,", p.piece.c_str(), p.brightness);
+    std::printf("\n");
+    const std::vector<art::BrightnessClash> clashes = art::brightnessClashes(pieces);
+    for (const art::BrightnessClash& c : clashes)
+        std::printf("%s: %s and %s differ in brightness by %.1f only (at least %.0f)\n", theme.name.c_str(),
+                    c.first.c_str(), c.second.c_str(), c.difference, art::kMinBrightnessGap);
+    return clashes.empty();
+}
+
 bool writeWorld(const art::WorldTheme& theme, const std::filesystem::path& folder)
 {
     std::vector<art::NamedPicture> pictures = art::renderWorldArt(theme);
@@ -172,29 +191,39 @@ bool writeWorld(const art::WorldTheme& theme, const std::filesystem::path& folde
     ok = save(mockScreen(pictures), folder / (base + "_mock.png")) && ok;
     ok = save(toImage(art::renderLoadingPicture(theme)), folder / (base + "_loading.png")) && ok;
     ok = save(toImage(art::renderLevelChangePicture(theme)), folder / (base + "_change.png")) && ok;
-    return ok;
+    return reportBrightness(theme, pictures) && ok;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: artsheet FOLDER [WORLD]\n");
+    std::vector<std::string> args(argv + 1, argv + argc);
+    const bool checkOnly = !args.empty() && args.front() == "--check";
+    if (checkOnly)
+        args.erase(args.begin());
+    if ((!checkOnly && args.empty()) || args.size() > (checkOnly ? 1u : 2u)) {
+        std::fprintf(stderr, "usage: artsheet FOLDER [WORLD]\n       artsheet --check [WORLD]\n");
         return 2;
     }
-    std::filesystem::path folder = argv[1];
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error) {
-        std::fprintf(stderr, "artsheet: cannot create %s: %s\n", folder.string().c_str(), error.message().c_str());
-        return 1;
+    const std::string onlyWorld = args.size() == (checkOnly ? 1u : 2u) ? args.back() : "";
+    std::filesystem::path folder;
+    if (!checkOnly) {
+        folder = args.front();
+        std::error_code error;
+        std::filesystem::create_directories(folder, error);
+        if (error) {
+            std::fprintf(stderr, "artsheet: cannot create %s: %s\n", folder.string().c_str(), error.message().c_str());
+            return 1;
+        }
     }
     std::vector<art::WorldTheme> themes = art::mainWorldThemes();
     themes.push_back(art::bonusWorldTheme());
     bool ok = true;
-    for (const art::WorldTheme& theme : themes)
-        if (argc < 3 || theme.name == argv[2])
-            ok = writeWorld(theme, folder) && ok;
+    for (const art::WorldTheme& theme : themes) {
+        if (!onlyWorld.empty() && theme.name != onlyWorld)
+            continue;
+        ok = (checkOnly ? reportBrightness(theme, art::renderWorldArt(theme)) : writeWorld(theme, folder)) && ok;
+    }
     return ok ? 0 : 1;
 }

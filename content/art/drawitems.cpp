@@ -105,27 +105,32 @@ void drawBoulder(Painter& p, const WorldTheme& t)
             p.fill(circle(s, 1.2f), lighten(base, 0.3f), bevelStyle(0.8f, 0.5f));
         break;
     }
-    case BoulderMotif::Snowball: {
-        Shape body = wobbled(circle(c, r), 0.9f, 0.3f, seed);
-        p.fill(body, sphereShade(c, r, mix(base, rgb(0x9CB8E0), 0.35f)), bevelStyle(3, 0.3f));
-        Rng rng(seed);
-        for (int i = 0; i < 6; ++i) {
-            Vec2 q = polar(c, rng.range(3, r - 4), rng.range(0, 2 * kPi));
-            p.fill(circle(q, rng.range(1.8f, 3.2f)), mix(base, rgb(0xC0D4F0), 0.3f), bevelStyle(1.5f, 0.5f));
-        }
-        p.fill(ellipse({13, 13}, {4, 2.5f}), rgb(0xFFFFFF), Style{0.8f});
+    case BoulderMotif::FrostRock: {
+        // A dark stone under a cap of snow: heavy and round, and it stands out on white snow.
+        Shape body = wobbled(circle(c, r), 1.1f, 0.22f, seed);
+        p.fill(body, mottled(sphereShade(c, r, base), darken(base, 0.35f), lighten(base, 0.15f), 0.22f, seed, 0.5f),
+               bevelStyle(2.5f, 0.35f));
+        drawCracks(p, darken(base, 0.45f), seed, c + Vec2{0, 4}, r * 0.8f, 2, 0.9f);
+        Shape cap = intersect(body, wobbled(ellipse({19, 8}, {15, 8.5f}), 1.0f, 0.4f, seed + 1));
+        p.fill(cap, linearGradient({0, 2}, {0, 14}, rgb(0xFFFFFF), rgb(0xC8DCF4)), bevelStyle(1.5f, 0.4f));
         break;
     }
-    case BoulderMotif::Spore: {
-        std::vector<Shape> knobs{circle(c, r - 2.5f)};
-        for (int i = 0; i < 12; ++i)
-            knobs.push_back(circle(polar(c, r - 3, i * kPi / 6), 3.2f));
-        Shape body = group(knobs);
-        p.fill(body, sphereShade(c, r, base), bevelStyle(2.2f, 0.45f));
-        for (int i = 0; i < 5; ++i) {
-            Vec2 q = polar(c, i == 0 ? 0 : 8, i * 1.57f + 0.4f);
-            p.fill(circle(q, 2.0f), darken(base, 0.35f), bevelStyle(1.2f, -0.6f));
+    case BoulderMotif::Pod: {
+        // A smooth, heavy spore pod whose shell is seamed like a seed's: round, matte and without
+        // spikes or a bright core, so it looks like neither the spiky microbes nor the gems.
+        Shape body = wobbled(circle(c, r), 0.7f, 0.25f, seed);
+        p.fill(body, mottled(sphereShade(c, r, base), darken(base, 0.3f), lighten(base, 0.1f), 0.3f, seed, 0.5f),
+               bevelStyle(2.5f, 0.4f));
+        for (float bend : {-9.0f, 0.0f, 9.0f}) {
+            std::vector<Vec2> seam;
+            for (int k = 0; k <= 8; ++k) {
+                const float y = c.y - r + 2 + k * (2 * r - 4) / 8;
+                const float across = std::sqrt(std::max(0.0f, 1 - std::pow((y - c.y) / r, 2.0f)));
+                seam.push_back({c.x + bend * across, y});
+            }
+            p.fill(intersect(polyline(seam, 1.2f), body), darken(base, 0.45f), Style{0.8f});
         }
+        p.fill(ellipse({13, 12}, {3.5f, 2.2f}), lighten(base, 0.45f), Style{0.6f});
         break;
     }
     case BoulderMotif::Barnacle: {
@@ -223,10 +228,14 @@ void drawBoulder(Painter& p, const WorldTheme& t)
         p.fill(ellipse({14, 13}, {3.5f, 2.0f}), rgb(0xFFFFFF), Style{0.7f});
         break;
     }
-    case BoulderMotif::Gumball: {
-        p.fill(circle(c, r), sphereShade(c, r, base));
-        p.fill(star(c + Vec2{1, 1}, 7, 3, 5, 0.2f), rgb(0xFFFFFF), bevelStyle(1.0f, 0.4f));
-        p.fill(ellipse({13, 12}, {4.5f, 2.6f}), rgb(0xFFFFFF), Style{0.8f});
+    case BoulderMotif::Truffle: {
+        // A big chocolate truffle dusted with cocoa, a swirl of icing on top: heavy and matte,
+        // nothing like the bright star gems.
+        Shape body = wobbled(circle(c, r), 0.8f, 0.3f, seed);
+        p.fill(body, mottled(sphereShade(c, r, base), darken(base, 0.3f), lighten(base, 0.12f), 0.45f, seed, 0.6f),
+               bevelStyle(2.5f, 0.3f));
+        p.fill(intersect(polyline({{9, 16}, {14, 11}, {20, 14}, {26, 10}, {31, 15}}, 2.6f), body), t.earthLight,
+               bevelStyle(1.0f, 0.5f));
         break;
     }
     }
@@ -307,9 +316,10 @@ void drawGem(Painter& p, const WorldTheme& t, int step, int steps)
             for (Shape s : {line({4, o}, {36, o}, 2.2f), line({o, 4}, {o, 36}, 2.2f)})
                 p.fill(s, pin, bevelStyle(0.8f, 0.6f));
         }
-        p.fill(roundedRect({8, 8, 32, 32}, 2.5f), linearGradient({8, 8}, {32, 32}, rgb(0x4A4A58), rgb(0x1E1E26)),
+        p.fill(roundedRect({8, 8, 32, 32}, 2.5f), linearGradient({8, 8}, {32, 32}, rgb(0x6A6C7C), rgb(0x2A2C36)),
                bevelStyle(2.2f, 0.6f));
-        p.fill(roundedRect({13, 13, 27, 27}, 1.5f), radialGradient(c, 10, lighten(lit, 0.4f), darken(lit, 0.3f)),
+        // The glowing die fills most of the package, so the chip reads bright from afar.
+        p.fill(roundedRect({11, 11, 29, 29}, 1.5f), radialGradient(c, 13, lighten(lit, 0.5f), darken(lit, 0.2f)),
                bevelStyle(1.5f, 0.5f));
         p.fill(circle({11, 11}, 1.1f), rgb(0xA0A0B0));
         break;
@@ -328,8 +338,8 @@ void drawGem(Painter& p, const WorldTheme& t, int step, int steps)
         break;
     }
     case GemMotif::Shard: {
-        std::vector<Vec2> outer{{20, 2}, {29, 15}, {25, 38}, {15, 38}, {11, 15}};
-        std::vector<Vec2> table{{20, 7}, {25, 16}, {22, 33}, {18, 33}, {15, 16}};
+        std::vector<Vec2> outer{{20, 2}, {33, 14}, {28, 38}, {12, 38}, {7, 14}};
+        std::vector<Vec2> table{{20, 8}, {27, 16}, {23, 32}, {17, 32}, {13, 16}};
         drawFaceted(p, outer, table, {20, 20}, lit, 0.5f);
         p.fill(line({17, 14}, {19, 30}, 1.2f), rgb(0xFFFFFF), Style{0.5f});
         break;
@@ -362,9 +372,10 @@ void drawGem(Painter& p, const WorldTheme& t, int step, int steps)
         break;
     }
     case GemMotif::Star: {
-        Shape s = star({20, 21.5f}, 17, 7.5f, 5, 0);
+        // A plump star: wide arms give it the weight of a prize at a glance.
+        Shape s = star({20, 21.5f}, 18.5f, 9.5f, 5, 0);
         p.fill(s, radialGradient({16, 15}, 22, lighten(lit, 0.45f), darken(lit, 0.2f)), bevelStyle(3, 0.55f));
-        p.fill(star({20, 21.5f}, 8, 3.5f, 5, 0), lighten(lit, 0.4f), Style{0.7f});
+        p.fill(star({20, 21.5f}, 9, 4.5f, 5, 0), lighten(lit, 0.4f), Style{0.7f});
         break;
     }
     }

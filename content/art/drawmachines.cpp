@@ -28,7 +28,7 @@ Shape archShape(Box b)
 
 void drawFrameBlock(Painter& p, const WorldTheme& t)
 {
-    Rgb stone = mix(t.steelBase, t.wallBase, 0.3f);
+    Rgb stone = mix(t.exitFrame, t.wallBase, 0.3f);
     p.fill(roundedRect({0.5f, 0.5f, 39.5f, 39.5f}, 2.5f), mottled(solid(stone), darken(stone, 0.3f),
                                                                   lighten(stone, 0.15f), 0.2f, t.seed + 70, 0.5f),
            shaded(3.0f, 0.55f));
@@ -54,14 +54,14 @@ void drawExit(Painter& p, const WorldTheme& t, bool open, int step, int steps)
     drawFrameBlock(p, t);
     Box door{8, 5, 32, 37};
     Shape opening = archShape(door);
-    p.fill(grown(opening, 1.5f), darken(t.steelBase, 0.45f), shaded(1.2f, -0.5f));
+    p.fill(grown(opening, 1.5f), darken(t.exitFrame, 0.45f), shaded(1.2f, -0.5f));
     if (!open) {
         Rgb wood = mix(t.wallBase, rgb(0x6A4A2A), 0.5f);
         p.fill(opening, linearGradient({8, 5}, {32, 37}, lighten(wood, 0.15f), darken(wood, 0.2f)), shaded(1.5f, 0.4f));
         for (float x : {14.0f, 20.0f, 26.0f})
             p.fill(intersect(line({x, 4}, {x, 38}, 0.8f), opening), darken(wood, 0.45f));
         for (float y : {14.0f, 29.0f})
-            p.fill(roundedRect({9, y - 1.4f, 31, y + 1.4f}, 0.8f), mix(t.steelBase, rgb(0x505860), 0.5f), shaded(0.8f));
+            p.fill(roundedRect({9, y - 1.4f, 31, y + 1.4f}, 0.8f), mix(t.exitFrame, rgb(0x505860), 0.5f), shaded(0.8f));
         p.fill(circle({27.5f, 22}, 1.8f), rgb(0xD0B050), shaded(0.8f));
         // A dark lamp above the door: not yet open.
         p.fill(circle({20, 3.2f}, 2.2f), rgb(0x602018), shaded(1.0f));

@@ -13,7 +13,7 @@ namespace art {
 enum class EarthMotif { Soil, Snow, Tissue, Sand, Rubble, Circuit, GraveDirt, Regolith, Ash, Sandstone, Candy };
 enum class WallMotif { Brick, IceBlock, Membrane, Coral, Masonry, Crate, MossyStone, HullPlate, Basalt, Marble, Tiles };
 enum class SteelMotif { Riveted, Glacier, Shell, Tread, Runestone };
-enum class BoulderMotif { Rock, Snowball, Spore, Barnacle, Skull, MetalBall, Pumpkin, Asteroid, LavaRock, MarbleBall, Gumball };
+enum class BoulderMotif { Rock, FrostRock, Pod, Barnacle, Skull, MetalBall, Pumpkin, Asteroid, LavaRock, MarbleBall, Truffle };
 enum class GemMotif { Brilliant, Crystal, Nucleus, Pearl, StepCut, Chip, Orb, Shard, FlameGem, Trillion, Star };
 enum class CreatureMotif {
     Bug, Butterfly, Bat, Snowflake, Virus, Microbe, Fish, Jelly, Skull, Spider, Ghost, Drone, Saucer, Alien, Flame
@@ -42,6 +42,7 @@ struct WorldTheme {
     Rgb earthBase, earthDark, earthLight, earthSpeck;
     Rgb wallBase, wallMortar;
     Rgb steelBase, borderBase;
+    Rgb exitFrame;      // the exit's stone frame and door fittings: keeps the exit apart from walls
     Rgb boulderBase;
     Rgb gemBase;
     Rgb allyBody;

@@ -42,14 +42,14 @@ std::vector<WorldProfile> buildMainWorlds()
          "Extra Life", "Hourglass", "Vault Key", "Powder Keg"},
         {1, "left", "right", 40, 90, 1, 40, 20}));
     worlds.push_back(mainWorld(themes[1],
-        {"Snow", "Ice Wall", "Glacier", "Permafrost", "Snowball", "Ice Crystal",
+        {"Snow", "Ice Wall", "Glacier", "Permafrost", "Frost Rock", "Ice Crystal",
          "Snowflake", "Frost Bat", "Penguin Pal", "Frost Bloom",
          "Ice Sheet", "Icicle Column", "Hoarfrost",
          "Meltwater", "Freezer", "Frozen Cache", "Thaw Trap",
          "Warm Heart", "Frozen Hourglass", "Ice Key", "Ice Bomb"},
         {2, "left", "right", 36, 80, 1, 40, 20}));
     worlds.push_back(mainWorld(themes[2],
-        {"Tissue", "Membrane", "Cell Shell", "Outer Shell", "Spore", "Nucleus",
+        {"Tissue", "Membrane", "Cell Shell", "Outer Shell", "Spore Pod", "Nucleus",
          "Microbe", "Virus", "Helper Cell", "Culture",
          "Cell Wall", "Cell Column", "Tumour",
          "Mucus", "Mutator", "Dormant Cyst", "Antibody Gate",
@@ -109,7 +109,7 @@ std::vector<WorldProfile> buildMainWorlds()
 
 ObjectNames bonusNames()
 {
-    return {"Candy Floss", "Tile Wall", "Tread Block", "Candy Frame", "Gumball", "Lucky Star",
+    return {"Candy Floss", "Tile Wall", "Tread Block", "Candy Frame", "Truffle", "Lucky Star",
             "Jelly Blob", "Space Pal", "Teddy", "Bubble Gum",
             "Liquorice Wall", "Liquorice Pole", "Liquorice Knot",
             "Syrup", "Candy Machine", "Piggy Bank", "Sugar Trap",

@@ -1,4 +1,5 @@
 #include "content/art/artcatalogue.h"
+#include "content/art/readability.h"
 #include "content/art/worldart.h"
 
 #include <gtest/gtest.h>
@@ -158,6 +159,31 @@ TEST_F(WorldArtTest, EveryWorldLooksDifferent)
             for (std::size_t b = a + 1; b < worlds_->size(); ++b)
                 EXPECT_NE((*worlds_)[a].byName.at(role)->pixels, (*worlds_)[b].byName.at(role)->pixels)
                     << role << ": " << (*worlds_)[a].theme.name << " and " << (*worlds_)[b].theme.name;
+}
+
+TEST(Readability, ReportsPiecesOfDifferentKindsCloserThanTheGap)
+{
+    const std::vector<art::PieceBrightness> pieces{{"player", 50},  {"rock", 58},    {"gem", 82},
+                                                  {"enemy a", 70}, {"enemy b", 73}, {"exit", 120},
+                                                  {"open exit", 126}, {"wall", 136}, {"earth", 170}};
+    const std::vector<art::BrightnessClash> clashes = art::brightnessClashes(pieces, 12);
+    ASSERT_EQ(clashes.size(), 3u);
+    // Closest first; the two enemies and the two exits are one kind each and never clash.
+    EXPECT_EQ(clashes[0].first + "/" + clashes[0].second, "player/rock");
+    EXPECT_EQ(clashes[1].first + "/" + clashes[1].second, "gem/enemy b");
+    EXPECT_EQ(clashes[2].first + "/" + clashes[2].second, "open exit/wall");
+    EXPECT_DOUBLE_EQ(clashes[0].difference, 8);
+}
+
+// Player, rock, gem, enemies, exit, wall and earth read apart on the dug background in every world.
+TEST_F(WorldArtTest, ThePiecesDifferInBrightnessOnTheBackground)
+{
+    for (const World& w : *worlds_) {
+        const std::vector<art::PieceBrightness> pieces = art::pieceBrightness(w.pictures);
+        ASSERT_EQ(pieces.size(), 10u);
+        for (const art::BrightnessClash& c : art::brightnessClashes(pieces))
+            ADD_FAILURE() << w.theme.name << ": " << c.first << " and " << c.second << " differ by " << c.difference;
+    }
 }
 
 // Mean brightness (0..255) of a rectangle of a picture.
