@@ -67,14 +67,17 @@ void backdrop(Layer& scene, const WorldTheme& t)
         }
 }
 
-void title(Layer& scene, const WorldTheme& t, const std::string& text, float centreX, float top, float height)
+// The world's name in large letters, centred on `centreX`, made smaller when it would be wider
+// than `maxWidth`.
+void title(Layer& scene, const WorldTheme& t, const std::string& text, float centreX, float top, float height,
+           float maxWidth)
 {
     TextLayout layout;
     layout.height = height;
     layout.stroke = height * 0.2f;
     float width = textWidth(text, layout);
-    if (width > scene.width() - 60) {
-        float k = (scene.width() - 60) / width;
+    if (width > maxWidth) {
+        float k = maxWidth / width;
         layout.height *= k;
         layout.stroke *= k;
         width = textWidth(text, layout);
@@ -92,16 +95,33 @@ void title(Layer& scene, const WorldTheme& t, const std::string& text, float cen
     scene.composite(withOutline(layer, t.outline, 3));
 }
 
-void captionPanel(Layer& scene, const WorldTheme& t)
+// The dark card the game writes the level's caption on. `opacity` sets how much of the scene
+// shows through it: on the gate it is nearly solid; on the loading picture, where the game
+// writes nothing on it, it is a pane of smoked glass that belongs to the scene.
+void captionPanel(Layer& scene, const WorldTheme& t, float opacity)
 {
     Painter p(scene);
     Box panel{kCaptionLeft - 14.0f, kCaptionTop - 14.0f, kCaptionRight + 14.0f, kCaptionBottom + 14.0f};
-    p.fill(roundedRect(panel.grown(3), 12), t.outline, Style{0.8f});
+    p.fill(roundedRect(panel.grown(3), 12), t.outline, Style{0.8f * opacity / 0.88f});
     p.fill(roundedRect(panel, 10), linearGradient({0, panel.y0}, {0, panel.y1}, darken(t.skyTop, 0.55f),
                                                   darken(t.bgDeep, 0.3f)),
-           Style{0.88f});
+           Style{opacity});
     p.fill(subtract(roundedRect(panel, 10), roundedRect(panel.grown(-2), 8)), mix(t.accent, t.caption, 0.5f),
            Style{0.7f});
+    if (opacity < 0.8f) {
+        // The glass: a faint sheen over its upper half, a second thin line inside the frame,
+        // and a small gem set in each end of the frame.
+        const Box sheen{panel.x0 + 4, panel.y0 + 4, panel.x1 - 4, panel.y0 + (panel.y1 - panel.y0) * 0.45f};
+        p.fill(roundedRect(sheen, 6), linearGradient({0, sheen.y0}, {0, sheen.y1}, rgb(0xFFFFFF), rgb(0x000000)),
+               Style{0.07f});
+        p.fill(subtract(roundedRect(panel.grown(-6), 6), roundedRect(panel.grown(-7), 5)), t.caption, Style{0.25f});
+        for (float x : {panel.x0, panel.x1}) {
+            const Vec2 c{x, (panel.y0 + panel.y1) / 2};
+            p.fill(circle(c, 7), t.outline, Style{0.9f});
+            p.fill(polygon({{c.x, c.y - 5}, {c.x + 5, c.y}, {c.x, c.y + 5}, {c.x - 5, c.y}}),
+                   linearGradient(c + Vec2{-5, -5}, c + Vec2{5, 5}, lighten(t.gemBase, 0.5f), darken(t.gemBase, 0.2f)));
+        }
+    }
 }
 
 worlddata::Picture finishScene(const Layer& scene)
@@ -133,8 +153,8 @@ worlddata::Picture renderLoadingPicture(const WorldTheme& t)
     Painter sparkles(scene);
     for (Vec2 q : std::vector<Vec2>{{300, 140}, {520, 300}, {280, 300}, {540, 150}})
         drawTwinkle(sparkles, q, 14, lighten(t.accent, 0.5f));
-    title(scene, t, t.name, 400, 28, 64);
-    captionPanel(scene, t);
+    title(scene, t, t.name, 400, 28, 64, kLoadingWidth - 60);
+    captionPanel(scene, t, 0.55f);
     // A dark strip for the status line at the bottom.
     Painter strip(scene);
     strip.fill(rect({0, 562, 800, 600}), rgb(0x000000), Style{0.55f});
@@ -179,8 +199,10 @@ worlddata::Picture renderLevelChangePicture(const WorldTheme& t)
         }
     stamp(scene, t, [&t](Painter& g) { drawCreature(g, t, t.enemyA, 0, 4); }, {130, 170}, 2.5f);
     stamp(scene, t, [&t](Painter& g) { drawCreature(g, t, t.enemyB, 0, 4); }, {680, 170}, 2.5f);
-    title(scene, t, t.name, 459, 466, 46);
-    captionPanel(scene, t);
+    // The name is centred under the emblem and stays clear of the gate's pillars (x 30..90 and
+    // 810..870).
+    title(scene, t, t.name, 459, 466, 46, 2 * (810 - 459) - 40);
+    captionPanel(scene, t, 0.88f);
     return finishScene(scene);
 }
 

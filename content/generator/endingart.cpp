@@ -126,9 +126,9 @@ Layer renderScene(Eyes eyes, bool footUp)
     drawMiner(scene, t, eyes, footUp);
     // The band of the credits on the right, dark and calm.
     Painter band(scene);
-    band.fill(roundedRect({392, 192, 792, 466}, 16), rgb(0x000000), Style{0.62f});
-    band.fill(subtract(roundedRect({392, 192, 792, 466}, 16), roundedRect({395, 195, 789, 463}, 14)), t.caption,
-              Style{0.35f});
+    const Box panel{kCreditsPanelLeft, kCreditsPanelTop, kCreditsPanelRight, kCreditsPanelBottom};
+    band.fill(roundedRect(panel, 16), rgb(0x000000), Style{0.62f});
+    band.fill(subtract(roundedRect(panel, 16), roundedRect(panel.grown(-3), 14)), t.caption, Style{0.35f});
     scene::LetterLook look;
     look.middle = t.caption;
     look.outline = t.outline;
@@ -138,7 +138,7 @@ Layer renderScene(Eyes eyes, bool footUp)
     scene::lettering(scene, "THANK YOU FOR PLAYING", 592, 146, 22, 380, small);
     for (std::size_t i = 0; i < 3; ++i) {
         const WorldTheme& w = worlds[3 + i * 3];
-        scene::stamp(scene, w, [&w](Painter& g) { drawCreature(g, w, w.enemyB, 1, 4); }, {520 + 80.0f * i, 478}, 1.5f);
+        scene::stamp(scene, w, [&w](Painter& g) { drawCreature(g, w, w.enemyB, 1, 4); }, {520 + 80.0f * i, 490}, 1.5f);
     }
     return scene;
 }

@@ -13,6 +13,9 @@ struct EndingPictures {
 };
 
 constexpr int kEyeX = 176, kEyeY = 212, kFootX = 134, kFootY = 482;
+// The calm panel the credits scroll in: it holds the whole band the game writes them in (each
+// line's top from y 205 to 445, from x 410), with room for the lines' height below.
+constexpr int kCreditsPanelLeft = 392, kCreditsPanelTop = 186, kCreditsPanelRight = 792, kCreditsPanelBottom = 482;
 
 EndingPictures renderEndingPictures();
 

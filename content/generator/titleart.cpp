@@ -144,14 +144,18 @@ worlddata::Picture renderLogo()
     Painter p(layer);
     p.fill(rect({0, 0, float(width), float(height)}), rgb(0x000000));
     const WorldTheme& t = heroTheme();
-    const Vec2 centre{width / 2.0f, 92};
-    p.fill(circle(centre, 120), radialGradient(centre, 120, {{0, rgb(0x1C3C70)}, {0.6f, rgb(0x0A1428)}, {1, rgb(0x000000)}}));
+    // The glow and its rays fade to black well inside the picture, so no edge of the picture
+    // shows on the black screen.
+    const Vec2 centre{width / 2.0f, 100};
+    const float reach = 96;
+    p.fill(circle(centre, reach), radialGradient(centre, reach, {{0, rgb(0x1C3C70)}, {0.6f, rgb(0x0A1428)}, {1, rgb(0x000000)}}));
     for (int i = 0; i < 16; ++i) {
         const float a = i * kPi / 8;
-        p.fill(polygon({centre, polar(centre, 130, a - 0.05f), polar(centre, 130, a + 0.05f)}), rgb(0x3A70C0),
-               Style{0.18f});
+        p.fill(polygon({centre, polar(centre, reach, a - 0.06f), polar(centre, reach, a + 0.06f)}),
+               radialGradient(centre, reach, {{0, rgb(0x3A70C0)}, {0.55f, rgb(0x284E88)}, {1, rgb(0x000000)}}),
+               Style{0.3f});
     }
-    scene::stamp(layer, t, [&t](Painter& g) { drawGem(g, t, 1, 6); }, {centre.x - 70, centre.y - 72}, 3.5f);
+    scene::stamp(layer, t, [&t](Painter& g) { drawGem(g, t, 1, 6); }, {centre.x - 63, centre.y - 66}, 3.15f);
     Painter sparkles(layer);
     drawTwinkle(sparkles, centre + Vec2{-30, -42}, 22, rgb(0xFFFFFF));
     drawTwinkle(sparkles, centre + Vec2{58, 30}, 12, rgb(0xC8F0FF), 0.8f);

@@ -12,6 +12,13 @@ gt_add_test(content_generator_tests LABEL content
   LIBS content_generator content_routes worldcheck sampleworld)
 target_compile_definitions(content_generator_tests PRIVATE ${gt_content_sources_define})
 
+# The texts the game writes on the content's pictures fit them, in the game's own fonts.
+if(TARGET gameplay)
+  gt_add_test(content_textfit_tests LABEL content SOURCES ${CMAKE_CURRENT_LIST_DIR}/textfit_test.cpp
+    LIBS content_generator gameplay)
+  target_compile_definitions(content_textfit_tests PRIVATE ${gt_content_sources_define})
+endif()
+
 # The whole game folder, written once for the tests below (a test fixture).
 set(gt_content_game ${CMAKE_BINARY_DIR}/tests/content-game)
 set(gt_content_programs)
