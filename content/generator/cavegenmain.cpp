@@ -1,13 +1,15 @@
 // gtcavegen: designs a generated cave for a bonus world or the Beta World. It tries seeds until
 // the route "auto" wins the cave on the game folder, gives the level a fair time (about 1.8
-// times what the route needed), and writes the level source, its route and its solution replay
-// into the content's levels. The world's folder in the game folder gets the level too.
+// times what the route needed), and writes the level source, its route, its solution replay and
+// the replay's outcome into the content's levels. The world's folder in the game folder gets the
+// level too.
 
 #include "content/generator/cavegenerator.h"
 #include "content/generator/objectset.h"
 #include "content/generator/routeplayer.h"
 #include "content/generator/worldprofile.h"
 #include "content/generator/worldwriter.h"
+#include "gemtrove/engine/outcome.h"
 #include "worlddata/textfile.h"
 
 #include <cmath>
@@ -100,6 +102,7 @@ int main(int argc, char** argv)
             worlddata::writeFileAtomically(out / (base + ".txt"), content::levelSourceText(cave, legend));
             worlddata::writeFileAtomically(out / (base + ".route"), "auto\n");
             engine::writeReplay(out / (base + ".replay"), o.replay);
+            engine::writeOutcome(out / (base + ".outcome"), engine::outcomeOf(engine::playReplay(game, o.replay)));
             std::printf("%s %s \"%s\": seed %u, %dx%d, gems %d of %d, time %d (used %d), steps %d\n", world.c_str(),
                         base.c_str(), cave.level.name.c_str(), seed + t, cave.level.mapsizeX, cave.level.mapsizeY,
                         cave.level.diamondsToWin, gemsIn(cave), cave.level.timeLeft, o.timeUsed, o.steps);

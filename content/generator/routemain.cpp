@@ -7,6 +7,7 @@
 #include "content/generator/levelsource.h"
 #include "content/generator/objectset.h"
 #include "content/generator/routeplayer.h"
+#include "content/generator/worldwriter.h"
 #include "gemtrove/engine/outcome.h"
 #include "gemtrove/progress.h"
 #include "gemtrove/rewards.h"
@@ -25,12 +26,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kUsage = R"(usage: gtroute --game GAMEFOLDER [--levels DIR] [--dry-run] [--verbose] [WORLD [LEVEL]]
+constexpr const char* kUsage = R"(usage: gtroute --game GAMEFOLDER [--levels DIR] [--update] [--dry-run] [--verbose] [WORLD [LEVEL]]
   Plays every level's route ("levelNN.route" in DIR/WORLD, default: the content's levels) on the
   game folder and records "levelNN.replay" beside it, with the outcome it comes to in
   "levelNN.outcome" (the content tests compare every replay's play with it). Bonus worlds and
   the Beta World missing from the game folder are first unpacked from its archives. --dry-run
-  only plays and reports; --verbose draws the cave where a route failed. With GT_ROUTE_TRACE
+  only plays and reports; --verbose draws the cave where a route failed; --update first writes
+  each level from its source into the game folder, so a changed level can be tried without
+  building the game folder again. With GT_ROUTE_TRACE
   set, every step's cell and every wait for danger to pass is written to the error output.
 )";
 
@@ -72,7 +75,7 @@ int main(int argc, char** argv)
     fs::path game, levels = fs::path(GT_CONTENT_SOURCES) / "levels";
     std::optional<std::string> onlyWorld;
     std::optional<int> onlyLevel;
-    bool dryRun = false, verbose = false;
+    bool dryRun = false, verbose = false, update = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--game" && i + 1 < argc)
@@ -83,6 +86,8 @@ int main(int argc, char** argv)
             dryRun = true;
         else if (arg == "--verbose")
             verbose = true;
+        else if (arg == "--update")
+            update = true;
         else if (arg == "--help" || (!arg.empty() && arg[0] == '-')) {
             std::cout << kUsage;
             return arg == "--help" ? 0 : 2;
@@ -113,7 +118,15 @@ int main(int argc, char** argv)
                     continue;
                 const fs::path base = levels / world / worlddata::levelBaseName(n);
                 const fs::path routeFile = fs::path(base).concat(".route");
-                const content::LevelSource source = content::loadLevelSource(fs::path(base).concat(".txt"), legend);
+                const fs::path sourceFile = fs::path(base).concat(".txt");
+                const content::LevelSource source = content::loadLevelSource(sourceFile, legend);
+                if (update) {
+                    const std::vector<std::string> problems = content::contentRuleProblems(source, content::kBorder);
+                    if (!problems.empty())
+                        throw worlddata::FileError(sourceFile, problems.front());
+                    worlddata::writeLevel(game / "worlds" / world, worlddata::levelBaseName(n), source.level,
+                                          source.author, source.map);
+                }
                 if (!fs::exists(routeFile)) {
                     std::printf("%-20s %2d  no route\n", world.c_str(), n);
                     ++failures;

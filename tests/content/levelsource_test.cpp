@@ -163,13 +163,13 @@ TEST(ShippedLevels, EveryObjectOfTheStandardSetAppearsInSomeLevel)
         EXPECT_TRUE(seen.count(object)) << "no level holds object " << object;
 }
 
-TEST(ShippedLevels, MainWorldsHaveFiveLevelsWithAnIntermissionFromTheSecondOn)
+TEST(ShippedLevels, MainWorldsHaveTenLevelsWithAnIntermissionFromTheSecondOn)
 {
     const auto& worlds = content::mainWorldProfiles();
     for (std::size_t i = 0; i < worlds.size(); ++i) {
         const auto found = shipped().byWorld.find(worlds[i].folder);
         ASSERT_NE(found, shipped().byWorld.end()) << worlds[i].folder;
-        EXPECT_GE(found->second.size(), 5u) << worlds[i].folder;
+        EXPECT_EQ(found->second.size(), 10u) << worlds[i].folder;
         const bool intermission = std::any_of(found->second.begin(), found->second.end(),
                                               [](const LevelSource& s) { return s.level.intermission; });
         EXPECT_EQ(intermission, i > 0) << worlds[i].folder;
@@ -177,7 +177,7 @@ TEST(ShippedLevels, MainWorldsHaveFiveLevelsWithAnIntermissionFromTheSecondOn)
             EXPECT_TRUE(content::contentRuleProblems(s, content::kBorder).empty()) << s.level.name;
     }
     for (const std::string& world : content::bonusWorldNames())
-        EXPECT_GE(shipped().byWorld.count(world) ? shipped().byWorld.at(world).size() : 0u, 3u) << world;
+        EXPECT_EQ(shipped().byWorld.count(world) ? shipped().byWorld.at(world).size() : 0u, 5u) << world;
 }
 
 TEST(ShippedLevels, NamesAreUniqueAndTheProjectIsTheAuthor)

@@ -105,7 +105,7 @@ TEST_P(ShippedLevels, EachReplayWinsInTimeAndComesToItsStoredOutcome)
             }
         }
     }
-    EXPECT_GE(levels, 3) << "every world ships at least three levels";
+    EXPECT_EQ(levels, isMainWorld(world) ? 10 : 5) << "a main world ships ten levels, a bonus world and the Beta World five";
 }
 
 std::string testName(const testing::TestParamInfo<std::string>& info)
