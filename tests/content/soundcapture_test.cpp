@@ -7,6 +7,7 @@
 #include "gemtrove/engine/replay.h"
 #include "tools/gtcapture/captureanalysis.h"
 #include "tools/gtcapture/soundcapture.h"
+#include "worlddata/level.h"
 
 #include <gtest/gtest.h>
 
@@ -25,16 +26,16 @@ using capture::EventKind;
 const fs::path kLevels = fs::path(GT_CONTENT_SOURCES) / "levels";
 const fs::path kGame = GT_CONTENT_GAME;
 
-// Level 5 is the busiest of the first five levels every main world has; naming it keeps the
-// test the same when levels are added.
-constexpr int kBusyLevel = 5;
+// Level 4 is where every main world first combines its ideas in a large cave; it kept its
+// number when the worlds grew to ten levels, so the test stays the same when levels are added.
+constexpr int kBusyLevel = 4;
 // A step across a stop or switch may be as large as the music's own steps in the 10 ms
 // before it, and never larger than this when the music was quiet: 1/64 of full scale.
 constexpr int kQuietStep = 512;
 constexpr long kJustBefore = 441;
 
 engine::Replay busyLevel(const std::string& world) {
-    return engine::readReplay(kLevels / world / ("level0" + std::to_string(kBusyLevel) + ".replay"));
+    return engine::readReplay(kLevels / world / (worlddata::levelBaseName(kBusyLevel) + ".replay"));
 }
 
 void expectNoClickAtSwitches(const Capture& music, const std::string& where) {
