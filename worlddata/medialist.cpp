@@ -162,6 +162,13 @@ Picture readPicture(ByteReader& in) {
 
 } // namespace
 
+std::string lowerCaseName(std::string_view name) {
+    std::string lower(name);
+    for (char& c : lower)
+        c = static_cast<char>(foldCase(static_cast<unsigned char>(c)));
+    return lower;
+}
+
 // ---- MediaList ----
 
 template <typename Entry>

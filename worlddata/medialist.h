@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace worlddata {
@@ -40,6 +41,9 @@ struct SoundEntry {
     bool looped = false;
     std::int32_t maxPlayingCount = 0;
 };
+
+// The name in small letters of the Windows-1252 code page, as lookups compare names.
+std::string lowerCaseName(std::string_view name);
 
 // Thrown by a lookup of a name that is not in the list: "Image 'x' not found" / "Wave 'x' not found".
 class MediaNotFound : public std::runtime_error {

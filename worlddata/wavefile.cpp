@@ -154,4 +154,14 @@ std::vector<std::uint8_t> readWaveFile(const std::filesystem::path& file) {
     return bytes;
 }
 
+std::vector<std::uint8_t> readImportedWave(const std::filesystem::path& file) {
+    std::vector<std::uint8_t> bytes = readWaveFile(file);
+    const std::uint32_t rate = parseWave(bytes).sampleRate;
+    if (rate < kLowestImportRate || rate > kHighestImportRate)
+        throw FileError(file, "sample rate " + std::to_string(rate) + " Hz is not supported (" +
+                                  std::to_string(kLowestImportRate) + " to " + std::to_string(kHighestImportRate) +
+                                  " Hz)");
+    return bytes;
+}
+
 } // namespace worlddata

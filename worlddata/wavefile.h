@@ -44,4 +44,14 @@ std::vector<std::uint8_t> buildPcm16Wave(std::span<const std::int16_t> samples, 
 // Reads a ".wav" file and checks it as parseWave does. Throws FileError naming the file.
 std::vector<std::uint8_t> readWaveFile(const std::filesystem::path& file);
 
+// The sample rates a wave taken into a sound list may have: every rate in common use. The game
+// resamples each sound to its output rate when it loads a world, so a far slower rate would make
+// a small file grow many times over.
+constexpr std::uint32_t kLowestImportRate = 1000;
+constexpr std::uint32_t kHighestImportRate = 384000;
+
+// Reads a wave file a user takes into a sound list: readWaveFile's checks and a sample rate in
+// the range above. Throws FileError naming the file and the reason.
+std::vector<std::uint8_t> readImportedWave(const std::filesystem::path& file);
+
 } // namespace worlddata

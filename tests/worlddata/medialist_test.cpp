@@ -338,3 +338,28 @@ TEST(WaveFile, DamagedWavesAreRejectedWithPlaceAndProblem) {
         }
     }
 }
+
+TEST(MediaNames, LowerCaseFollowsTheLookupRule) {
+    EXPECT_EQ(lowerCaseName("Rock BLANK-1"), "rock blank-1");
+    EXPECT_EQ(lowerCaseName("\xC4\xD6\xDC\x8A\xD7"), "\xE4\xF6\xFC\x9A\xD7"); // umlauts, S caron; the times sign stays
+}
+
+TEST(WaveFile, ImportTakesEveryCommonRateAndNamesTheFileOtherwise) {
+    const fs::path file = fs::temp_directory_path() / ("import-rate-" + std::to_string(getpid()) + ".wav");
+    const std::pair<std::uint32_t, bool> cases[] = {
+        {kLowestImportRate, true}, {8000, true}, {22050, true}, {48000, true}, {kHighestImportRate, true},
+        {kLowestImportRate - 1, false}, {1, false}, {kHighestImportRate + 1, false},
+    };
+    for (const auto& [rate, accepted] : cases) {
+        put(file, tone(rate, 1, 4));
+        try {
+            EXPECT_EQ(readImportedWave(file), tone(rate, 1, 4)) << rate;
+            EXPECT_TRUE(accepted) << rate;
+        } catch (const FileError& e) {
+            EXPECT_FALSE(accepted) << rate;
+            EXPECT_EQ(std::string(e.what()), file.filename().string() + ": sample rate " + std::to_string(rate) +
+                                                 " Hz is not supported (1000 to 384000 Hz)");
+        }
+    }
+    fs::remove(file);
+}
