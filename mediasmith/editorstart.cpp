@@ -1,0 +1,58 @@
+#include "mediasmith/editorstart.h"
+
+#include "platform/cp1252.h"
+#include "platform/editorkit/gamefolder.h"
+#include "platform/editorkit/messages.h"
+#include "platform/windowplacement.h"
+#include "worlddata/worldfolder.h"
+
+#include <QApplication>
+
+#include <exception>
+
+namespace mediasmith {
+
+namespace fs = std::filesystem;
+
+std::optional<std::string> startProblem(const fs::path& gameFolder) {
+    if (!editorkit::hasWorldsFolder(gameFolder) || !editorkit::hasGameProgram(gameFolder))
+        return "Plz start the Editor from the Gamefolder";
+    if (worlddata::listWorlds(gameFolder).empty())
+        return "No Worlds found";
+    return std::nullopt;
+}
+
+EditorStart::EditorStart(fs::path gameFolder) : gameFolder_(std::move(gameFolder)) {
+    QStringList worlds;
+    for (const std::string& world : worlddata::listWorlds(gameFolder_))
+        worlds << platform::fromCp1252(world);
+    chooser_ = std::make_unique<editorkit::ChooseWorldWindow>(worlds);
+    connect(chooser_.get(), &editorkit::ChooseWorldWindow::goPressed, this, &EditorStart::open);
+    // Closing the choice (its frame or Escape) ends the program.
+    connect(chooser_.get(), &QDialog::rejected, this, [this] {
+        if (!editor_)
+            QApplication::quit();
+    });
+}
+
+EditorStart::~EditorStart() = default;
+
+void EditorStart::show() {
+    chooser_->show();
+    platform::centreOnScreen(*chooser_);
+}
+
+void EditorStart::open(const QString& world) {
+    try {
+        MediaWorld opened = MediaWorld::open(gameFolder_, platform::toCp1252(world));
+        chooser_->hide();
+        editor_ = std::make_unique<MediaEditorWindow>(std::move(opened));
+        editor_->show();
+        editor_->activateWindow();
+    } catch (const std::exception& error) {
+        // Nothing was opened; the choice stays for another world.
+        editorkit::showError(chooser_.get(), platform::fromCp1252(error.what()));
+    }
+}
+
+} // namespace mediasmith

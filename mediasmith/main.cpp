@@ -1,0 +1,31 @@
+// mediasmith: the media editor. Started in the game folder, it edits one world's sound list,
+// graphics list and text colour.
+
+#include "mediasmith/editorstart.h"
+#include "platform/editorkit/editorapplication.h"
+#include "platform/editorkit/messages.h"
+#include "platform/editorkit/widgetscript.h"
+#include "platform/instancelock.h"
+
+#include <filesystem>
+
+int main(int argc, char** argv) {
+    // Only one program of the suite runs at a time; a second one ends without a word.
+    platform::InstanceLock lock("Orvane");
+    if (!lock.held())
+        return 0;
+
+    editorkit::EditorApplication app(argc, argv);
+    QApplication::setApplicationName("mediasmith");
+    QApplication::setApplicationDisplayName(mediasmith::kEditorCaption);
+
+    const std::filesystem::path gameFolder = std::filesystem::current_path();
+    if (const auto problem = mediasmith::startProblem(gameFolder)) {
+        editorkit::showError(nullptr, QString::fromStdString(*problem));
+        return 1;
+    }
+    mediasmith::EditorStart start(gameFolder);
+    start.show();
+    editorkit::startScriptFromEnvironment();
+    return app.exec();
+}
