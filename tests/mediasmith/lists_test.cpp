@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using namespace mediatest;
@@ -186,24 +188,42 @@ TEST(ClearAndReload, ReloadBringsBackTheFileOrKeepsTheList) {
     EXPECT_TRUE(world.graphics().changed());
 }
 
-TEST(Save, AFailedSaveKeepsTheOldFileAndTheChangedFlag) {
-    GameFolder game;
-    storeLists(game, {"a"}, {"p"});
-    mediasmith::MediaWorld world = game.open();
-    const Bytes before = readFile(world.soundsFile());
-    world.sounds().add();
-    // The new file cannot be written beside the old one.
-    std::filesystem::create_directory(world.folder() / "sounds.dat.tmp-write");
-    EXPECT_THROW(world.saveSounds(), worlddata::FileError);
-    EXPECT_TRUE(world.sounds().changed());
-    EXPECT_EQ(readFile(world.soundsFile()), before);
+TEST(Save, AFileIsReplacedOnlyWhenCompleteAndAFailedSaveKeepsTheChangedFlag) {
+    struct Case {
+        const char* file;
+        std::function<void(mediasmith::MediaWorld&)> change;
+        std::function<void(mediasmith::MediaWorld&)> save;
+        std::function<bool(const mediasmith::MediaWorld&)> changed;
+    };
+    const Case cases[] = {
+        {"sounds.dat", [](auto& w) { w.sounds().add(); }, [](auto& w) { w.saveSounds(); },
+         [](const auto& w) { return w.sounds().changed(); }},
+        {"graphics.dat", [](auto& w) { w.graphics().add(); }, [](auto& w) { w.saveGraphics(); },
+         [](const auto& w) { return w.graphics().changed(); }},
+        // Colour changes set no flag.
+        {"color.cfg", [](auto& w) { w.setColour({1, 2, 3}); }, [](auto& w) { w.saveColour(); },
+         [](const auto&) { return false; }},
+    };
+    for (const Case& c : cases) {
+        GameFolder game;
+        storeLists(game, {"a"}, {"p"});
+        worlddata::writeTextColour(game.world(), {9, 9, 9});
+        mediasmith::MediaWorld world = game.open();
+        const std::filesystem::path file = world.folder() / c.file;
+        const Bytes before = readFile(file);
+        c.change(world);
+        // The new file cannot be written beside the old one.
+        const std::filesystem::path temporary = world.folder() / (std::string(c.file) + ".tmp-write");
+        std::filesystem::create_directory(temporary);
+        EXPECT_THROW(c.save(world), worlddata::FileError) << c.file;
+        EXPECT_EQ(readFile(file), before) << c.file;
+        EXPECT_EQ(c.changed(world), c.file != std::string("color.cfg")) << c.file;
 
-    std::filesystem::remove(world.folder() / "sounds.dat.tmp-write");
-    world.saveSounds();
-    EXPECT_FALSE(world.sounds().changed());
-    worlddata::SoundList saved;
-    saved.load(world.soundsFile());
-    EXPECT_EQ(names(saved), (Names{"a", "-New Entry-"}));
+        std::filesystem::remove(temporary);
+        c.save(world);
+        EXPECT_NE(readFile(file), before) << c.file;
+        EXPECT_FALSE(c.changed(world)) << c.file;
+    }
 }
 
 } // namespace
