@@ -278,9 +278,11 @@ void MediaEditorWindow::syncList(const ListControls& controls, const std::vector
             list.addItem(text);
         }
     }
-    list.setCurrentRow(selected);
-    if (selected >= 0)
-        list.scrollToItem(list.item(selected));
+    if (list.currentRow() != selected) {
+        list.setCurrentRow(selected);
+        if (selected >= 0)
+            list.scrollToItem(list.item(selected));
+    }
 
     const QString field = toQt(name);
     if (controls.name->text() != field) {
