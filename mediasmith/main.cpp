@@ -10,14 +10,19 @@
 #include <filesystem>
 
 int main(int argc, char** argv) {
-    // Only one program of the suite runs at a time; a second one ends without a word.
-    platform::InstanceLock lock("Orvane");
-    if (!lock.held())
-        return 0;
-
     editorkit::EditorApplication app(argc, argv);
     QApplication::setApplicationName("mediasmith");
     QApplication::setApplicationDisplayName(mediasmith::kEditorCaption);
+
+    // Only one program of the suite runs at a time; a second one ends without a word. A lock
+    // that cannot be taken for another reason is reported.
+    platform::InstanceLock lock("Orvane");
+    if (!lock.held()) {
+        if (lock.problem().empty())
+            return 0;
+        editorkit::showError(nullptr, QString::fromStdString("The editor cannot start: " + lock.problem()));
+        return 1;
+    }
 
     const std::filesystem::path gameFolder = std::filesystem::current_path();
     if (const auto problem = mediasmith::startProblem(gameFolder)) {
