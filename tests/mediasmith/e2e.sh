@@ -11,6 +11,10 @@ rm -rf "$game"
 mkdir -p "$shots"
 "$gtcontent" --world Classic-World --threads 1 "$game" >/dev/null
 cp "$mediasmith" "$gemtrove" "$gtcheck" "$game/"
+# A lock folder of its own: a program of the suite running elsewhere on the machine must not make
+# the editor or the game end at once.
+mkdir -m 700 "$game/.runtime"
+export XDG_RUNTIME_DIR="$game/.runtime"
 "$setup" setup "$game" "$shots"
 cd "$game"
 
