@@ -41,6 +41,9 @@ void require(bool condition, const std::string& what) {
 
 void setup(const fs::path& game, const fs::path& shots) {
     const fs::path world = worlddata::worldFolder(game, kWorld);
+    // The lists as they were, for the check afterwards.
+    fs::copy_file(world / "graphics.dat", game / "e2e-graphics.dat", fs::copy_options::overwrite_existing);
+    fs::copy_file(world / "sounds.dat", game / "e2e-sounds.dat", fs::copy_options::overwrite_existing);
     writeFile(game / "e2e-rock.bmp", bitmapFile(8, 40, 40, rockPixels()));
     writeFile(game / "e2e-dig.wav", pcmWave(8, 2, 22050, 4000));
     writeFile(game / "e2e-bad.wav", pcmWave(32, 1, 44100, 100, 3));
@@ -85,17 +88,37 @@ void setup(const fs::path& game, const fs::path& shots) {
 
 void check(const fs::path& game) {
     const fs::path world = worlddata::worldFolder(game, kWorld);
-    worlddata::GraphicsList graphics;
+    worlddata::GraphicsList before, graphics;
+    before.load(game / "e2e-graphics.dat");
     graphics.load(world / "graphics.dat");
-    require(graphics.byName("boulder").picture.pixels == rockPixels(), "\"boulder\" does not hold the imported picture");
-    require(!graphics.find("e2e extra") && !graphics.find("-new entry- 1"), "the added picture was saved");
+    require(graphics.count() == before.count(), "the graphics list has " + std::to_string(graphics.count()) +
+                                                    " entries, not " + std::to_string(before.count()));
+    for (int i = 0; i < graphics.count(); ++i) {
+        const worlddata::GraphicsEntry &now = graphics.entry(i), &then = before.entry(i);
+        const bool imported = then.name == "boulder";
+        require(now.name == then.name, "picture " + std::to_string(i) + " is \"" + now.name + "\"");
+        require(now.picture.pixels == (imported ? rockPixels() : then.picture.pixels),
+                "picture \"" + now.name + (imported ? "\" does not hold the imported picture" : "\" changed"));
+    }
 
-    worlddata::SoundList sounds;
+    // "dig1" moved to the end with the imported wave; the others kept their order and waves.
+    worlddata::SoundList earlier, sounds;
+    earlier.load(game / "e2e-sounds.dat");
     sounds.load(world / "sounds.dat");
-    require(sounds.count() == 61, "the sound list has " + std::to_string(sounds.count()) + " entries, not 61");
-    require(sounds.entry(0).name == "dig2", "the imported sound did not leave its place");
+    std::vector<std::string> expected;
+    for (int i = 0; i < earlier.count(); ++i)
+        if (earlier.entry(i).name != "dig1")
+            expected.push_back(earlier.entry(i).name);
+    expected.push_back("dig1");
+    require(sounds.count() == earlier.count(), "the sound list has " + std::to_string(sounds.count()) + " entries");
+    for (int i = 0; i < sounds.count(); ++i) {
+        const worlddata::SoundEntry& now = sounds.entry(i);
+        require(now.name == expected[static_cast<std::size_t>(i)], "sound " + std::to_string(i) + " is \"" +
+                                                                       now.name + "\", not \"" + expected[i] + "\"");
+        if (now.name != "dig1")
+            require(now.wave == earlier.byName(now.name).wave, "the wave of \"" + now.name + "\" changed");
+    }
     const worlddata::SoundEntry& dig = sounds.entry(sounds.count() - 1);
-    require(dig.name == "dig1", "the last sound is \"" + dig.name + "\", not \"dig1\"");
     require(dig.wave == readFile(game / "e2e-dig.wav"), "\"dig1\" does not hold the imported wave");
     // The game turns it into 44100 Hz stereo frames as it loads the world.
     require(platform::decodeWave(dig.wave, 44100).frameCount() == 7999, "the game's decoder gives another length");
