@@ -5,6 +5,7 @@
 
 #include "gemtrove/gameapp.h"
 #include "gemtrove/gameaudio.h"
+#include "platform/gamefolderhome.h"
 #include "platform/instancelock.h"
 #include "platform/soundoutput.h"
 #include "platform/testscript.h"
@@ -66,7 +67,13 @@ int main(int argc, char** argv) {
     }
 
     game::GameAppSetup setup;
-    setup.window.gameFolder = std::filesystem::current_path();
+    try {
+        setup.window.gameFolder = platform::enterGameFolder();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "Gemtrove: %s\n", error.what());
+        QMessageBox::critical(nullptr, "Gemtrove", QString::fromLocal8Bit(error.what()));
+        return 1;
+    }
     setup.window.testMode = testMode;
     setup.testWorld = testWorld;
     // For tests: GT_SKIP_WAITS skips the pauses, GT_REPLAY plays a replay file's inputs on its

@@ -6,6 +6,7 @@
 #include "platform/editorkit/gamefolder.h"
 #include "platform/editorkit/messages.h"
 #include "platform/editorkit/widgetscript.h"
+#include "platform/gamefolderhome.h"
 #include "platform/instancelock.h"
 #include "worldhub/overviewwindow.h"
 
@@ -33,8 +34,14 @@ int main(int argc, char** argv) {
     if (!lock.held())
         return 0;
 
-    const std::filesystem::path gameFolder = std::filesystem::current_path();
     const bool scripted = editorkit::startScriptFromEnvironment();
+    std::filesystem::path gameFolder;
+    try {
+        gameFolder = platform::enterGameFolder();
+    } catch (const std::exception& error) {
+        editorkit::showError(nullptr, QString::fromLocal8Bit(error.what()));
+        return 1;
+    }
     if (!editorkit::hasGameProgram(gameFolder)) {
         editorkit::showError(nullptr, "File gemtrove.exe not found!.");
         return scripted ? 0 : 1;
