@@ -59,7 +59,10 @@ set(CPACK_PACKAGE_DESCRIPTION "Gemtrove is a tile-based cave-digging game: dig e
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-# Libraries are found by dpkg-shlibdeps; the fonts the programs load at start are named here.
+# Libraries the programs link are found by dpkg-shlibdeps.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core, fonts-comic-neue")
+# Qt's window-system plugins and the fonts the programs load at start are not libraries the
+# programs link, so they are named here.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2, fonts-dejavu-core, fonts-comic-neue")
+set(CPACK_STRIP_FILES ON)
 include(CPack)
