@@ -6,12 +6,11 @@
 #include "cavesmith/worldopening.h"
 #include "platform/editorkit/chooseworld.h"
 #include "platform/editorkit/editorapplication.h"
-#include "platform/editorkit/gamefolder.h"
+#include "platform/editorkit/editorstart.h"
 #include "platform/editorkit/messages.h"
 #include "platform/editorkit/widgetscript.h"
-#include "platform/instancelock.h"
+#include "platform/cp1252.h"
 #include "platform/windowplacement.h"
-#include "worlddata/worldfolder.h"
 
 #include <filesystem>
 #include <memory>
@@ -23,23 +22,16 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("cavesmith");
     QApplication::setApplicationDisplayName("Vosk 3in1 LevelED");
 
-    // One program of the suite at a time; a second copy ends at once, silently.
-    auto lock = std::make_unique<platform::InstanceLock>("Orvane");
-    if (!lock->held())
-        return 0;
-
-    const fs::path gameFolder = fs::current_path();
-    if (!editorkit::hasWorldsFolder(gameFolder) || !editorkit::hasGameProgram(gameFolder)) {
-        editorkit::showError(nullptr, "Plz start the Editor from the Gamefolder");
+    editorkit::EditorStart editorStart;
+    if (!editorStart.ok())
+        return editorStart.exitCode();
+    auto lock = editorStart.takeLock();
+    const fs::path& gameFolder = editorStart.gameFolder();
+    if (const std::optional<QString> problem = editorkit::worldEditorStartProblem(gameFolder)) {
+        editorkit::showError(nullptr, *problem);
         return 1;
     }
-    QStringList worlds;
-    for (const std::string& world : worlddata::listWorlds(gameFolder))
-        worlds << QString::fromLocal8Bit(world.c_str());
-    if (worlds.isEmpty()) {
-        editorkit::showError(nullptr, "No Worlds found");
-        return 1;
-    }
+    const QStringList worlds = editorkit::shownWorldNames(gameFolder);
 
     editorkit::ChooseWorldWindow chooser(worlds);
     chooser.adjustSize();
@@ -47,7 +39,7 @@ int main(int argc, char** argv) {
     chooser.show();
     const bool testReturn = argc > 1;
     if (testReturn) {
-        chooser.selectWorld(QString::fromLocal8Bit(argv[1]));
+        chooser.selectWorld(platform::fromCp1252(argv[1]));
         chooser.goOnFirstMouseMove();
     }
 
@@ -56,7 +48,7 @@ int main(int argc, char** argv) {
         if (editor)
             return;
         chooser.hide();
-        const std::string world = chosen.toLocal8Bit().toStdString();
+        const std::string world = platform::toCp1252(chosen);
         cavesmith::OpenedWorld opened = cavesmith::openWorld(gameFolder, world);
         if (!opened.error.empty()) {
             editorkit::showError(nullptr, QString::fromLocal8Bit(opened.error.c_str()));

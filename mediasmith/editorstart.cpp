@@ -1,7 +1,7 @@
 #include "mediasmith/editorstart.h"
 
 #include "platform/cp1252.h"
-#include "platform/editorkit/gamefolder.h"
+#include "platform/editorkit/editorstart.h"
 #include "platform/editorkit/messages.h"
 #include "platform/windowplacement.h"
 #include "worlddata/worldfolder.h"
@@ -14,19 +14,8 @@ namespace mediasmith {
 
 namespace fs = std::filesystem;
 
-std::optional<std::string> startProblem(const fs::path& gameFolder) {
-    if (!editorkit::hasWorldsFolder(gameFolder) || !editorkit::hasGameProgram(gameFolder))
-        return "Plz start the Editor from the Gamefolder";
-    if (worlddata::listWorlds(gameFolder).empty())
-        return "No Worlds found";
-    return std::nullopt;
-}
-
 EditorStart::EditorStart(fs::path gameFolder) : gameFolder_(std::move(gameFolder)) {
-    QStringList worlds;
-    for (const std::string& world : worlddata::listWorlds(gameFolder_))
-        worlds << platform::fromCp1252(world);
-    chooser_ = std::make_unique<editorkit::ChooseWorldWindow>(worlds);
+    chooser_ = std::make_unique<editorkit::ChooseWorldWindow>(editorkit::shownWorldNames(gameFolder_));
     connect(chooser_.get(), &editorkit::ChooseWorldWindow::goPressed, this, &EditorStart::open);
     // Closing the choice (its frame or Escape) ends the program.
     connect(chooser_.get(), &QDialog::rejected, this, [this] {

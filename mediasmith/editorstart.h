@@ -15,9 +15,6 @@
 
 namespace mediasmith {
 
-// The problem that keeps the editor from starting in `gameFolder`, as the text to show, or none.
-std::optional<std::string> startProblem(const std::filesystem::path& gameFolder);
-
 class EditorStart : public QObject {
     Q_OBJECT
 public:

@@ -3,9 +3,9 @@
 
 #include "mediasmith/editorstart.h"
 #include "platform/editorkit/editorapplication.h"
+#include "platform/editorkit/editorstart.h"
 #include "platform/editorkit/messages.h"
 #include "platform/editorkit/widgetscript.h"
-#include "platform/instancelock.h"
 
 #include <filesystem>
 
@@ -14,19 +14,12 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("mediasmith");
     QApplication::setApplicationDisplayName(mediasmith::kEditorCaption);
 
-    // Only one program of the suite runs at a time; a second one ends without a word. A lock
-    // that cannot be taken for another reason is reported.
-    platform::InstanceLock lock("Orvane");
-    if (!lock.held()) {
-        if (lock.problem().empty())
-            return 0;
-        editorkit::showError(nullptr, QString::fromStdString("The editor cannot start: " + lock.problem()));
-        return 1;
-    }
-
-    const std::filesystem::path gameFolder = std::filesystem::current_path();
-    if (const auto problem = mediasmith::startProblem(gameFolder)) {
-        editorkit::showError(nullptr, QString::fromStdString(*problem));
+    const editorkit::EditorStart editorStart;
+    if (!editorStart.ok())
+        return editorStart.exitCode();
+    const std::filesystem::path& gameFolder = editorStart.gameFolder();
+    if (const std::optional<QString> problem = editorkit::worldEditorStartProblem(gameFolder)) {
+        editorkit::showError(nullptr, *problem);
         return 1;
     }
     mediasmith::EditorStart start(gameFolder);

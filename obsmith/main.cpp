@@ -6,11 +6,9 @@
 #include "obsmith/window/editorwindow.h"
 #include "platform/editorkit/chooseworld.h"
 #include "platform/editorkit/editorapplication.h"
-#include "platform/editorkit/gamefolder.h"
+#include "platform/editorkit/editorstart.h"
 #include "platform/editorkit/messages.h"
 #include "platform/editorkit/widgetscript.h"
-#include "platform/instancelock.h"
-#include "worlddata/worldfolder.h"
 
 #include <filesystem>
 #include <memory>
@@ -19,22 +17,15 @@ int main(int argc, char** argv) {
     editorkit::EditorApplication app(argc, argv);
     app.setApplicationDisplayName(obsmith::kEditorTitle);
 
-    platform::InstanceLock lock("Orvane");
-    if (!lock.held())
-        return 0;
-
-    const std::filesystem::path gameFolder = std::filesystem::current_path();
-    if (!editorkit::hasWorldsFolder(gameFolder) || !editorkit::hasGameProgram(gameFolder)) {
-        editorkit::showError(nullptr, "Plz start the Editor from the Gamefolder");
+    const editorkit::EditorStart editorStart;
+    if (!editorStart.ok())
+        return editorStart.exitCode();
+    const std::filesystem::path& gameFolder = editorStart.gameFolder();
+    if (const std::optional<QString> problem = editorkit::worldEditorStartProblem(gameFolder)) {
+        editorkit::showError(nullptr, *problem);
         return 1;
     }
-    QStringList worlds;
-    for (const std::string& world : worlddata::listWorlds(gameFolder))
-        worlds << obsmith::shown(world);
-    if (worlds.isEmpty()) {
-        editorkit::showError(nullptr, "No Worlds found");
-        return 1;
-    }
+    const QStringList worlds = editorkit::shownWorldNames(gameFolder);
 
     editorkit::ChooseWorldWindow chooser(worlds);
     std::unique_ptr<obsmith::EditorWindow> editor;

@@ -3,11 +3,10 @@
 // and music.
 
 #include "platform/editorkit/editorapplication.h"
+#include "platform/editorkit/editorstart.h"
 #include "platform/editorkit/gamefolder.h"
 #include "platform/editorkit/messages.h"
 #include "platform/editorkit/widgetscript.h"
-#include "platform/gamefolderhome.h"
-#include "platform/instancelock.h"
 #include "worldhub/overviewwindow.h"
 
 #include <QGuiApplication>
@@ -29,22 +28,14 @@ int main(int argc, char** argv) {
     editorkit::EditorApplication app(argc, argv);
     QApplication::setApplicationName("Vosk 3 in 1");
 
-    // One program of the suite at a time; a second copy ends at once, silently.
-    platform::InstanceLock lock("Orvane");
-    if (!lock.held())
-        return 0;
-
-    const bool scripted = editorkit::startScriptFromEnvironment();
-    std::filesystem::path gameFolder;
-    try {
-        gameFolder = platform::enterGameFolder();
-    } catch (const std::exception& error) {
-        editorkit::showError(nullptr, QString::fromLocal8Bit(error.what()));
-        return 1;
-    }
+    const editorkit::EditorStart editorStart;
+    if (!editorStart.ok())
+        return editorStart.exitCode();
+    editorkit::startScriptFromEnvironment();
+    const std::filesystem::path& gameFolder = editorStart.gameFolder();
     if (!editorkit::hasGameProgram(gameFolder)) {
         editorkit::showError(nullptr, "File gemtrove.exe not found!.");
-        return scripted ? 0 : 1;
+        return 1;
     }
 
     // The start window shows for a moment (four ticks of 1 ms), then the overview takes over.

@@ -3,6 +3,7 @@
 
 #include "mediafixtures.h"
 #include "mediasmith/editorstart.h"
+#include "platform/editorkit/editorstart.h"
 #include "worlddata/fileerror.h"
 #include "worlddata/textfile.h"
 
@@ -15,18 +16,18 @@ namespace fs = std::filesystem;
 
 TEST(Start, TheGameFolderNeedsTheGameAndAWorld) {
     GameFolder game;
-    EXPECT_EQ(mediasmith::startProblem(game.path()), std::nullopt);
+    EXPECT_EQ(editorkit::worldEditorStartProblem(game.path()), std::nullopt);
     fs::remove_all(game.path() / "worlds");
     fs::create_directory(game.path() / "worlds");
-    EXPECT_EQ(mediasmith::startProblem(game.path()), "No Worlds found");
+    EXPECT_EQ(editorkit::worldEditorStartProblem(game.path()), QString("No Worlds found"));
     // A plain file in "worlds" is listed like a world.
     writeFile(game.path() / "worlds" / "stray.txt", std::string("x"));
-    EXPECT_EQ(mediasmith::startProblem(game.path()), std::nullopt);
+    EXPECT_EQ(editorkit::worldEditorStartProblem(game.path()), std::nullopt);
     fs::remove(game.path() / "gemtrove");
-    EXPECT_EQ(mediasmith::startProblem(game.path()), "Plz start the Editor from the Gamefolder");
+    EXPECT_EQ(editorkit::worldEditorStartProblem(game.path()), QString("Plz start the Editor from the Gamefolder"));
     fs::remove_all(game.path() / "worlds");
     writeFile(game.path() / "gemtrove", std::string("x"));
-    EXPECT_EQ(mediasmith::startProblem(game.path()), "Plz start the Editor from the Gamefolder");
+    EXPECT_EQ(editorkit::worldEditorStartProblem(game.path()), QString("Plz start the Editor from the Gamefolder"));
 }
 
 TEST(Open, RefusesLinkedWorldsAndNamesThatAreNoWorldFolder) {
