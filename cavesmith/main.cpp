@@ -27,10 +27,8 @@ int main(int argc, char** argv) {
         return editorStart.exitCode();
     auto lock = editorStart.takeLock();
     const fs::path& gameFolder = editorStart.gameFolder();
-    if (const std::optional<QString> problem = editorkit::worldEditorStartProblem(gameFolder)) {
-        editorkit::showError(nullptr, *problem);
+    if (!editorkit::worldEditorCanStart(gameFolder))
         return 1;
-    }
     const QStringList worlds = editorkit::shownWorldNames(gameFolder);
 
     editorkit::ChooseWorldWindow chooser(worlds);

@@ -21,10 +21,8 @@ int main(int argc, char** argv) {
     if (!editorStart.ok())
         return editorStart.exitCode();
     const std::filesystem::path& gameFolder = editorStart.gameFolder();
-    if (const std::optional<QString> problem = editorkit::worldEditorStartProblem(gameFolder)) {
-        editorkit::showError(nullptr, *problem);
+    if (!editorkit::worldEditorCanStart(gameFolder))
         return 1;
-    }
     const QStringList worlds = editorkit::shownWorldNames(gameFolder);
 
     editorkit::ChooseWorldWindow chooser(worlds);

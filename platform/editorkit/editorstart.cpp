@@ -32,6 +32,13 @@ std::optional<QString> worldEditorStartProblem(const std::filesystem::path& game
     return std::nullopt;
 }
 
+bool worldEditorCanStart(const std::filesystem::path& gameFolder) {
+    const std::optional<QString> problem = worldEditorStartProblem(gameFolder);
+    if (problem)
+        showError(nullptr, *problem);
+    return !problem;
+}
+
 QStringList shownWorldNames(const std::filesystem::path& gameFolder) {
     QStringList names;
     for (const std::string& world : worlddata::listWorlds(gameFolder))

@@ -34,6 +34,8 @@ private:
 // The world editors' checks of the game folder, as the text to report: no "worlds" folder or
 // no game program, then no world at all. None when the editor can go on.
 std::optional<QString> worldEditorStartProblem(const std::filesystem::path& gameFolder);
+// Reports that problem, if there is one; true when the editor can go on.
+bool worldEditorCanStart(const std::filesystem::path& gameFolder);
 
 // The names of the game folder's worlds as the user sees them.
 QStringList shownWorldNames(const std::filesystem::path& gameFolder);
