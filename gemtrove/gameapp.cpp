@@ -6,6 +6,7 @@
 #include "platform/archive.h"
 #include "platform/programstart.h"
 #include "platform/textpainter.h"
+#include "platform/windowplacement.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -95,7 +96,7 @@ void GameApp::startClicked() {
 
     launcher_->hide();
     if (options.fullscreen)
-        window_->showFullScreen();
+        platform::setFullScreen(*window_, true);
     else
         window_->showNormal();
     window_->activateWindow();

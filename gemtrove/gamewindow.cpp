@@ -2,6 +2,7 @@
 
 #include "gemtrove/engine/statetext.h"
 #include "platform/picturebook.h"
+#include "platform/windowplacement.h"
 #include "worlddata/textfile.h"
 
 #include <QApplication>
@@ -229,10 +230,10 @@ void Tgamewindow::toggleFullScreen() {
     const bool running = timer_.isActive();
     timer_.stop();
     if (isFullScreen()) {
-        showNormal();
+        platform::setFullScreen(*this, false);
         resize(kDisplayWidth, kDisplayHeight);
     } else {
-        showFullScreen();
+        platform::setFullScreen(*this, true);
     }
     if (running)
         timer_.start();

@@ -8,5 +8,8 @@ namespace platform {
 
 void centreOnScreen(QWidget& window);
 void addFullScreenKeys(QWidget& window);
+// Full screen on or off. Where no window manager acts on the full-screen state (a bare X server),
+// the window covers its screen by itself and gets its normal geometry back when leaving.
+void setFullScreen(QWidget& window, bool on);
 
 } // namespace platform
