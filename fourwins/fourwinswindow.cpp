@@ -100,7 +100,7 @@ void FourWinsWindow::showEvent(QShowEvent* event) {
 void FourWinsWindow::tick() {
     game_.tick();
     screen_.draw(game_, display_);
-    view_->update();
+    view_->present();
     if (script_)
         script_->tick();
 }

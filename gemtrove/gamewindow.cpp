@@ -393,7 +393,7 @@ void Tgamewindow::flipped() {
 
 void Tgamewindow::present(Present how) {
     if (how == Present::later) {
-        view_->update();
+        view_->present();
         presentClock_.restart();
         return;
     }
@@ -402,7 +402,7 @@ void Tgamewindow::present(Present how) {
         if (left > 0)
             QThread::msleep(static_cast<unsigned long>(left));
     }
-    view_->repaint();
+    view_->presentNow();
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     presentClock_.restart();
 }

@@ -78,14 +78,14 @@ void MemoryWindow::newGame() {
     timer_.stop();
     game_.newGame();
     screen_.draw(game_, display_);
-    view_->update();
+    view_->present();
     timer_.start();
 }
 
 void MemoryWindow::tick() {
     game_.tick();
     screen_.draw(game_, display_);
-    view_->update();
+    view_->present();
     if (script_)
         script_->tick();
 }
