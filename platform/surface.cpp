@@ -49,10 +49,10 @@ void Surface::draw(const SurfacePicture& picture, const Rect& source, int x, int
             std::copy_n(in, dest.width, out);
             continue;
         }
+        // A select rather than a skipped store, so that the compiler makes vector code of it.
         const Pixel565 key = picture.key();
         for (int i = 0; i < dest.width; ++i)
-            if (in[i] != key)
-                out[i] = in[i];
+            out[i] = in[i] == key ? out[i] : in[i];
     }
 }
 
