@@ -12,7 +12,22 @@ MemoryPictures::MemoryPictures()
         ding[symbol] = platform::SurfacePicture(makeSymbol(symbol), worlddata::kMagenta);
 }
 
-void MemoryScreen::draw(const MemoryGame& game, platform::Surface& display) {
+MemoryScreen::Look MemoryScreen::lookOf(const MemoryGame& game) {
+    Look look;
+    for (int column = 1; column <= kColumns; ++column)
+        for (int row = 1; row <= kRows; ++row) {
+            const Card& card = game.card(column, row);
+            look.cards[(column - 1) * kRows + row - 1] = card.faceUp ? card.symbol : 0;
+        }
+    look.seconds = game.seconds();
+    return look;
+}
+
+bool MemoryScreen::draw(const MemoryGame& game, platform::Surface& display) {
+    const Look look = lookOf(game);
+    if (shown_ == look)
+        return false;
+    shown_ = look;
     display.fill(0x000000);
     for (int column = 1; column <= kColumns; ++column)
         for (int row = 1; row <= kRows; ++row) {
@@ -27,6 +42,7 @@ void MemoryScreen::draw(const MemoryGame& game, platform::Surface& display) {
     text_.draw(display, 1, 1, clock, style);
     style.color = 0xFFFFFF;
     text_.draw(display, 2, 2, clock, style);
+    return true;
 }
 
 } // namespace memory

@@ -77,15 +77,15 @@ void MemoryWindow::showEvent(QShowEvent* event) {
 void MemoryWindow::newGame() {
     timer_.stop();
     game_.newGame();
-    screen_.draw(game_, display_);
-    view_->present();
+    if (screen_.draw(game_, display_))
+        view_->present();
     timer_.start();
 }
 
 void MemoryWindow::tick() {
     game_.tick();
-    screen_.draw(game_, display_);
-    view_->present();
+    if (screen_.draw(game_, display_))
+        view_->present();
     if (script_)
         script_->tick();
 }

@@ -58,6 +58,24 @@ TEST_F(MemoryScreenTest, TheClockIsWrittenInTheStripAboveTheCards) {
     EXPECT_GT(white, 20); // "Zeit : 0"
 }
 
+TEST_F(MemoryScreenTest, DrawsOnlyWhenWhatItShowsChanged) {
+    game.newGame();
+    EXPECT_TRUE(screen.draw(game, display));
+    // A mark the next draw would paint over shows whether it drew.
+    display.fillRect({300, 5, 1, 1}, 0x00FF00);
+    EXPECT_FALSE(screen.draw(game, display));
+    EXPECT_EQ(display.rgbAt(300, 5), 0x00FF00u);
+
+    game.card(3, 4).faceUp = true;
+    EXPECT_TRUE(screen.draw(game, display));
+    EXPECT_NE(display.rgbAt(300, 5), 0x00FF00u);
+    EXPECT_TRUE(shownAt(pictures->ding[game.card(3, 4).symbol], 2 * 60 + 11, 3 * 60 + 31));
+    EXPECT_FALSE(screen.draw(game, display));
+    game.card(3, 4).faceUp = false;
+    EXPECT_TRUE(screen.draw(game, display));
+    EXPECT_TRUE(shownAt(pictures->deck, 2 * 60 + 1, 3 * 60 + 21));
+}
+
 TEST(MemoryPictures, ThirtyFiveDistinctSymbolsOnSixtyPixelCards) {
     testsupport::qtApp();
     const MemoryPictures all;
