@@ -146,6 +146,12 @@ void SurfaceView::drawPicture(QPainter& painter, const QRect& part) {
     if (scratch_.width() < part.width() || scratch_.height() < part.height())
         scratch_ = QImage(part.size().expandedTo(scratch_.size()), QImage::Format_RGB32);
     picture_.draw(frame, part.translated(-shown.topLeft()), scratch_.bits(), scratch_.bytesPerLine());
+    // A painter that scales by a fraction (a high resolution screen) smooths, so that pixels
+    // keep one size.
+    const QTransform transform = painter.deviceTransform();
+    const bool wholeScale = transform.type() <= QTransform::TxScale && transform.m11() == std::floor(transform.m11()) &&
+                            transform.m22() == std::floor(transform.m22());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, !wholeScale);
     painter.drawImage(part.topLeft(), scratch_, QRect(QPoint(0, 0), part.size()));
 }
 
