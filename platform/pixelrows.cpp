@@ -8,6 +8,11 @@
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 #define GT_ACROSS_SSSE3 1
+// The loops that run over every picture pixel come in two builds, picked at load time by the
+// processor: with 32-byte vectors where it has them, with the 16-byte ones every x86-64 has.
+#define GT_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define GT_VECTOR_CLONES
 #endif
 
 // This file is built with -O3: the plain loops below become vector code.
@@ -21,6 +26,11 @@ constexpr std::uint32_t kOpaque = 0xFF000000u;
 #ifdef GT_ACROSS_SSSE3
 bool hasSsse3() {
     static const bool has = __builtin_cpu_supports("ssse3");
+    return has;
+}
+
+bool hasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
     return has;
 }
 #endif
@@ -46,7 +56,7 @@ inline Halves halves(Pixel565 pixel) {
 
 } // namespace
 
-void convert(const Pixel565* __restrict in, std::uint32_t* __restrict out, int count) {
+GT_VECTOR_CLONES void convert(const Pixel565* __restrict in, std::uint32_t* __restrict out, int count) {
     auto* __restrict words = reinterpret_cast<std::uint16_t*>(out);
     for (int i = 0; i < count; ++i) {
         const Halves h = halves(in[i]);
@@ -94,24 +104,26 @@ std::vector<Tap> spread(int inputSize, int outputSize, int weightOne) {
 }
 
 AcrossPlan::AcrossPlan(int inputWidth, int outputWidth) : taps_(spread(inputWidth, outputWidth, kAcrossWeightOne)) {
-    const int pairCount = (outputWidth + 1) / 2;
-    pairs_.resize(static_cast<std::size_t>(pairCount));
-    for (int p = 0; p < pairCount; ++p) {
-        PixelPair& pair = pairs_[p];
-        pair.window = taps_[2 * p].first;
+    const auto pairCount = static_cast<std::size_t>((outputWidth + 1) / 2);
+    pairs_.shuffles.resize(pairCount);
+    pairs_.weights.resize(pairCount);
+    pairs_.windows.resize(pairCount);
+    for (std::size_t p = 0; p < pairCount; ++p) {
+        const int window = taps_[2 * p].first;
+        pairs_.windows[p] = window;
         for (int j = 0; j < 2; ++j) {
             // An odd width's last pair fills its second pixel like its first (padding).
-            const Tap& tap = taps_[std::min(2 * p + j, outputWidth - 1)];
-            if (tap.second - pair.window > 3) { // shrunk below half: the window is too narrow
-                pairs_.clear();
+            const Tap& tap = taps_[std::min(static_cast<int>(2 * p) + j, outputWidth - 1)];
+            if (tap.second - window > 3) { // shrunk below half: the window is too narrow
+                pairs_ = {};
                 return;
             }
             for (int c = 0; c < 4; ++c) {
                 const int at = 2 * (4 * j + c);
-                pair.shuffle[at] = static_cast<std::uint8_t>(4 * (tap.first - pair.window) + c);
-                pair.shuffle[at + 1] = static_cast<std::uint8_t>(4 * (tap.second - pair.window) + c);
-                pair.weights[at] = static_cast<std::uint8_t>(kAcrossWeightOne - tap.weight);
-                pair.weights[at + 1] = static_cast<std::uint8_t>(tap.weight);
+                pairs_.shuffles[p].at[at] = static_cast<std::uint8_t>(4 * (tap.first - window) + c);
+                pairs_.shuffles[p].at[at + 1] = static_cast<std::uint8_t>(4 * (tap.second - window) + c);
+                pairs_.weights[p].at[at] = static_cast<std::uint8_t>(kAcrossWeightOne - tap.weight);
+                pairs_.weights[p].at[at + 1] = static_cast<std::uint8_t>(tap.weight);
             }
         }
     }
@@ -138,17 +150,41 @@ namespace {
 
 // Two output pixels per step: one load of the four input pixels they read, one shuffle that
 // puts each channel's two taps side by side, one multiply-add with the weights.
-__attribute__((target("ssse3"))) void filterPairs(const PixelPair* pairs, const std::uint32_t* in,
+__attribute__((target("ssse3"))) void filterPairs(const PixelPairs& pairs, const std::uint32_t* in,
                                                   std::uint32_t* out, int firstPair, int lastPair) {
     const __m128i half = _mm_set1_epi16(kAcrossWeightOne / 2);
     for (int p = firstPair; p < lastPair; ++p) {
-        const PixelPair& pair = pairs[p];
-        const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + pair.window));
-        const __m128i taps = _mm_shuffle_epi8(pixels, _mm_load_si128(reinterpret_cast<const __m128i*>(pair.shuffle)));
-        const __m128i sums = _mm_maddubs_epi16(taps, _mm_load_si128(reinterpret_cast<const __m128i*>(pair.weights)));
+        const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + pairs.windows[p]));
+        const __m128i taps = _mm_shuffle_epi8(pixels, _mm_load_si128(reinterpret_cast<const __m128i*>(&pairs.shuffles[p])));
+        const __m128i sums = _mm_maddubs_epi16(taps, _mm_load_si128(reinterpret_cast<const __m128i*>(&pairs.weights[p])));
         const __m128i channels = _mm_srli_epi16(_mm_add_epi16(sums, half), 6);
         _mm_storel_epi64(reinterpret_cast<__m128i*>(out + 2 * p), _mm_packus_epi16(channels, channels));
     }
+}
+
+// Two pairs in one 32-byte register, one in each half: the same steps as above.
+__attribute__((target("avx2"))) inline __m256i filterTwoPairs(const PixelPairs& pairs, const std::uint32_t* in, int p) {
+    const __m256i pixels = _mm256_inserti128_si256(
+        _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in + pairs.windows[p]))),
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + pairs.windows[p + 1])), 1);
+    const __m256i taps =
+        _mm256_shuffle_epi8(pixels, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(&pairs.shuffles[p])));
+    const __m256i sums =
+        _mm256_maddubs_epi16(taps, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(&pairs.weights[p])));
+    return _mm256_srli_epi16(_mm256_add_epi16(sums, _mm256_set1_epi16(kAcrossWeightOne / 2)), 6);
+}
+
+// Four pairs per step with 32-byte vectors; the rest as above.
+__attribute__((target("avx2"))) void filterPairsWide(const PixelPairs& pairs, const std::uint32_t* in,
+                                                     std::uint32_t* out, int firstPair, int lastPair) {
+    int p = firstPair;
+    for (; p + 4 <= lastPair; p += 4) {
+        // Packing works within each half: pairs p, p + 2, p + 1, p + 3; the permute restores the order.
+        const __m256i packed = _mm256_packus_epi16(filterTwoPairs(pairs, in, p), filterTwoPairs(pairs, in, p + 2));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 2 * p),
+                            _mm256_permute4x64_epi64(packed, _MM_SHUFFLE(3, 1, 2, 0)));
+    }
+    filterPairs(pairs, in, out, p, lastPair);
 }
 
 } // namespace
@@ -156,15 +192,20 @@ __attribute__((target("ssse3"))) void filterPairs(const PixelPair* pairs, const 
 
 void AcrossPlan::filter(const std::uint32_t* in, std::uint32_t* out, int first, int last) const {
 #ifdef GT_ACROSS_SSSE3
+    if (!pairs_.empty() && hasAvx2()) {
+        filterPairsWide(pairs_, in, out, first / 2, (last + 1) / 2);
+        return;
+    }
     if (!pairs_.empty() && hasSsse3()) {
-        filterPairs(pairs_.data(), in, out, first / 2, (last + 1) / 2);
+        filterPairs(pairs_, in, out, first / 2, (last + 1) / 2);
         return;
     }
 #endif
     filterPlain(in, out, first, last);
 }
 
-void mixRows(const std::uint32_t* upper, const std::uint32_t* lower, int weight, std::uint32_t* out, int count) {
+GT_VECTOR_CLONES void mixRows(const std::uint32_t* upper, const std::uint32_t* lower, int weight, std::uint32_t* out,
+                              int count) {
     if (weight <= 0 || weight >= kBetweenWeightOne) {
         std::memcpy(out, weight <= 0 ? upper : lower, static_cast<std::size_t>(count) * 4);
         return;

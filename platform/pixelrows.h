@@ -28,12 +28,19 @@ struct Tap {
 // centres, in weights of 1/`weightOne`; beyond the outer centres the edge pixel is repeated.
 std::vector<Tap> spread(int inputSize, int outputSize, int weightOne);
 
-// Two neighbouring output pixels arranged for vector code: both read from a window of four
-// input pixels.
-struct alignas(16) PixelPair {
-    std::uint8_t shuffle[16]; // for each channel of both pixels: the first then the second tap's byte
-    std::uint8_t weights[16]; // the matching weights
-    int window = 0;           // the first of the four input pixels
+// Sixteen bytes for one 16-byte vector register.
+struct alignas(16) Bytes16 {
+    std::uint8_t at[16];
+};
+
+// Pairs of neighbouring output pixels arranged for vector code: both pixels of pair p read from
+// the four input pixels from windows[p]; shuffles[p] puts each channel's two taps side by side
+// (first then second, for both pixels) and weights[p] holds the matching weights.
+struct PixelPairs {
+    std::vector<Bytes16> shuffles;
+    std::vector<Bytes16> weights;
+    std::vector<int> windows;
+    bool empty() const { return windows.empty(); }
 };
 
 // A plan for filtering rows across: the taps of each output pixel, and the same in pairs for
@@ -56,7 +63,7 @@ public:
 
 private:
     std::vector<Tap> taps_;
-    std::vector<PixelPair> pairs_; // empty where a pair would need more than four input pixels
+    PixelPairs pairs_; // empty where a pair would need more than four input pixels
 };
 
 // out = upper * (16 - weight) / 16 + lower * weight / 16 for each byte, weight 0..16, built from

@@ -4,7 +4,8 @@
 //
 //   BM_FormerPath  the widget as it was: each paint hands the frame to QPainter, which converts
 //                  it and scales it with smoothing (the baseline)
-//   BM_Present     SurfaceView::present() and the paint: every pixel of the frame changed
+//   BM_Present     SurfaceView::present() and the paint it asks for: every pixel of the frame
+//                  changed
 //   BM_PresentStill the same for a frame that did not change (a still board)
 //
 // Times are per frame; "CPU" counts every thread of the process (QPainter uses helper threads).
@@ -98,12 +99,16 @@ void BM_Present(benchmark::State& state) {
     platform::SurfaceView view(frames.shown);
     view.resize(windowSize(state));
     QImage window(windowSize(state), QImage::Format_RGB32);
+    view.render(&window);
+    // Each frame repaints what present() asks for: with every pixel changed, the whole picture
+    // (the bars stay as they were painted first).
+    const QRect shown = view.displayRect();
     for (auto _ : state) {
         state.PauseTiming();
         frames.next();
         state.ResumeTiming();
         view.present();
-        view.render(&window);
+        view.render(&window, shown.topLeft(), QRegion(shown));
     }
 }
 
