@@ -19,6 +19,7 @@ void FrameScaler::setSizes(QSize frame, QSize shown) {
     rows_.clear();
     filtered_.clear();
     input_.clear();
+    unfiltered_.clear();
     stride_ = 0;
     if (whole || !usable)
         return;
@@ -27,6 +28,7 @@ void FrameScaler::setSizes(QSize frame, QSize shown) {
     stride_ = (shown.width() + 1) & ~1;
     filtered_.assign(static_cast<std::size_t>(frame.height()) * stride_, 0xFF000000u);
     input_.assign(static_cast<std::size_t>(frame.width()) + pixelrows::kInputPadding, 0xFF000000u);
+    unfiltered_.assign(static_cast<std::size_t>(frame.height()), Columns{0, shown.width()});
 }
 
 namespace {
@@ -67,27 +69,38 @@ void FrameScaler::take(const Surface& frame, const Rect& changed) {
     if (area.empty())
         return;
     auto [left, right] = reachedColumns(area.x, area.right());
-    // The filter works on pairs of columns: fill both of every pair touched.
+    // The filter works on pairs of columns: both of every pair touched.
     left &= ~1;
     right = std::min((right + 1) & ~1, shown_.width());
     if (left >= right)
         return;
-    const auto& taps = across_.taps();
-    const int firstInput = taps[left].first, lastInput = taps[right - 1].second + 1;
     for (int y = area.y; y < area.bottom(); ++y) {
-        pixelrows::convert(frame.row(y) + firstInput, input_.data() + firstInput, lastInput - firstInput);
-        across_.filter(input_.data(), filtered_.data() + static_cast<std::size_t>(y) * stride_, left, right);
+        Columns& columns = unfiltered_[y];
+        columns = columns.first == columns.last ? Columns{left, right}
+                                                : Columns{std::min(columns.first, left), std::max(columns.last, right)};
     }
 }
 
-void FrameScaler::draw(const Surface& frame, const QRect& part, std::uint8_t* out, std::ptrdiff_t bytesPerLine) const {
+void FrameScaler::filterRow(const Surface& frame, int y) {
+    Columns& columns = unfiltered_[y];
+    if (columns.first == columns.last)
+        return;
+    const auto& taps = across_.taps();
+    const int firstInput = taps[columns.first].first, lastInput = taps[columns.last - 1].second + 1;
+    pixelrows::convert(frame.row(y) + firstInput, input_.data() + firstInput, lastInput - firstInput);
+    across_.filter(input_.data(), filtered_.data() + static_cast<std::size_t>(y) * stride_, columns.first,
+                   columns.last);
+    columns = {};
+}
+
+void FrameScaler::draw(const Surface& frame, const QRect& part, std::uint8_t* out, std::ptrdiff_t bytesPerLine) {
     const QRect inside = part.intersected(QRect(QPoint(0, 0), shown_));
     if (inside != part || part.isEmpty())
         return;
     if (wholeX_ > 0)
         drawWhole(frame, part, out, bytesPerLine);
-    else if (stride_ > 0)
-        drawFiltered(part, out, bytesPerLine);
+    else if (stride_ > 0 && frame.width() == frame_.width() && frame.height() == frame_.height())
+        drawFiltered(frame, part, out, bytesPerLine);
 }
 
 void FrameScaler::drawWhole(const Surface& frame, const QRect& part, std::uint8_t* out, std::ptrdiff_t bytesPerLine) const {
@@ -120,9 +133,11 @@ void FrameScaler::drawWhole(const Surface& frame, const QRect& part, std::uint8_
     }
 }
 
-void FrameScaler::drawFiltered(const QRect& part, std::uint8_t* out, std::ptrdiff_t bytesPerLine) const {
+void FrameScaler::drawFiltered(const Surface& frame, const QRect& part, std::uint8_t* out, std::ptrdiff_t bytesPerLine) {
     for (int y = part.top(); y <= part.bottom(); ++y, out += bytesPerLine) {
         const pixelrows::Tap& tap = rows_[y];
+        filterRow(frame, tap.first);
+        filterRow(frame, tap.second);
         const std::uint32_t* upper = filtered_.data() + static_cast<std::size_t>(tap.first) * stride_ + part.left();
         const std::uint32_t* lower = filtered_.data() + static_cast<std::size_t>(tap.second) * stride_ + part.left();
         pixelrows::mixRows(upper, lower, tap.weight, reinterpret_cast<std::uint32_t*>(out), part.width());

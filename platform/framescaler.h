@@ -27,15 +27,18 @@ public:
 
     // The picture pixels whose colours depend on the frame's pixels in `changed`.
     QRect reach(const Rect& changed) const;
-    // Takes in the frame's pixels in `changed`; the picture in reach(changed) follows them.
+    // Takes note that the frame's pixels in `changed` changed; the picture in reach(changed)
+    // follows them from the next draw on.
     void take(const Surface& frame, const Rect& changed);
     // Writes the picture's pixels in `part` as Format_RGB32 to `out`, where the part's top left
     // pixel goes, rows `bytesPerLine` apart. `frame` is the frame taken.
-    void draw(const Surface& frame, const QRect& part, std::uint8_t* out, std::ptrdiff_t bytesPerLine) const;
+    void draw(const Surface& frame, const QRect& part, std::uint8_t* out, std::ptrdiff_t bytesPerLine);
 
 private:
     void drawWhole(const Surface& frame, const QRect& part, std::uint8_t* out, std::ptrdiff_t bytesPerLine) const;
-    void drawFiltered(const QRect& part, std::uint8_t* out, std::ptrdiff_t bytesPerLine) const;
+    void drawFiltered(const Surface& frame, const QRect& part, std::uint8_t* out, std::ptrdiff_t bytesPerLine);
+    // Filters the frame row's columns that changed since it was filtered last.
+    void filterRow(const Surface& frame, int y);
     std::pair<int, int> reachedColumns(int first, int last) const;
     std::pair<int, int> reachedRows(int first, int last) const;
 
@@ -45,12 +48,18 @@ private:
     int wholeY_ = 0;
 
     // Filtering: the frame's rows filtered across to the picture's width, mixed between rows
-    // as each picture row is drawn.
+    // as each picture row is drawn. A changed row is filtered again when a draw first needs it,
+    // so that it is still in the cache when the rows below it are mixed from it.
     pixelrows::AcrossPlan across_;
     std::vector<pixelrows::Tap> rows_;
     int stride_ = 0;                      // pixels per filtered row (the width rounded up to even)
     std::vector<std::uint32_t> filtered_; // frame height x stride_
     std::vector<std::uint32_t> input_;    // one frame row in 32 bits, padded
+    struct Columns {
+        int first = 0;
+        int last = 0; // one past; first == last: nothing
+    };
+    std::vector<Columns> unfiltered_;     // per frame row: the filtered columns that are out of date
 };
 
 } // namespace platform

@@ -21,7 +21,7 @@ Surface someFrame(int width, int height, std::uint32_t seed) {
 }
 
 // The whole picture, drawn in one piece.
-std::vector<std::uint32_t> picture(const FrameScaler& scaler, const Surface& frame) {
+std::vector<std::uint32_t> picture(FrameScaler& scaler, const Surface& frame) {
     const QSize size = scaler.shownSize();
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size.width()) * size.height());
     scaler.draw(frame, QRect(QPoint(0, 0), size), reinterpret_cast<std::uint8_t*>(pixels.data()),
