@@ -15,38 +15,65 @@ int TextPainter::width(std::string_view text, const TextStyle& style) {
     return metrics.horizontalAdvance(fromCp1252(text));
 }
 
-void TextPainter::draw(Surface& surface, int x, int y, std::string_view text, const TextStyle& style) {
-    if (text.empty())
-        return;
+TextPainter::Letters TextPainter::drawLetters(std::string_view text, const TextStyle& style) {
     const QFont font = fontFor(style.font, style.size, style.bold);
     const QFontMetrics metrics(font);
     const QString line = fromCp1252(text);
+    Letters letters{std::string(text), style, {}, 0, {}};
     // Leave room for letters that reach past their advance (italic overhang, heavy faces).
-    const int margin = metrics.height() / 2 + 2;
-    const int needWidth = metrics.horizontalAdvance(line) + 2 * margin;
-    const int needHeight = metrics.height() + 2 * margin;
-    if (scratch_.width() < needWidth || scratch_.height() < needHeight)
-        scratch_ = QImage(std::max(needWidth, scratch_.width()), std::max(needHeight, scratch_.height()),
-                          QImage::Format_ARGB32_Premultiplied);
-    const Rect used{0, 0, needWidth, needHeight};
-    scratch_.fill(Qt::transparent);
+    letters.margin = metrics.height() / 2 + 2;
+    letters.image = QImage(metrics.horizontalAdvance(line) + 2 * letters.margin,
+                           metrics.height() + 2 * letters.margin, QImage::Format_ARGB32_Premultiplied);
+    letters.image.fill(Qt::transparent);
     {
-        QPainter painter(&scratch_);
+        QPainter painter(&letters.image);
         QFont drawn = font;
         drawn.setStyleStrategy(style.smooth ? QFont::PreferAntialias : QFont::NoAntialias);
         painter.setFont(drawn);
         painter.setRenderHint(QPainter::TextAntialiasing, style.smooth);
         painter.setPen(QColor::fromRgb(static_cast<QRgb>(style.color | 0xFF000000u)));
-        painter.drawText(margin, margin + metrics.ascent(), line);
+        painter.drawText(letters.margin, letters.margin + metrics.ascent(), line);
     }
+    letters.covered.resize(static_cast<std::size_t>(letters.image.height()));
+    for (int y = 0; y < letters.image.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(letters.image.constScanLine(y));
+        int first = 0, last = letters.image.width();
+        while (first < last && qAlpha(in[first]) == 0)
+            ++first;
+        while (last > first && qAlpha(in[last - 1]) == 0)
+            --last;
+        letters.covered[y] = {first, last};
+    }
+    return letters;
+}
+
+const TextPainter::Letters& TextPainter::letters(std::string_view text, const TextStyle& style) {
+    auto found = std::find_if(kept_.begin(), kept_.end(),
+                              [&](const Letters& l) { return l.text == text && l.style == style; });
+    if (found == kept_.end()) {
+        if (kept_.size() == kKeptTexts)
+            kept_.pop_back();
+        kept_.push_back(drawLetters(text, style));
+        found = kept_.end() - 1;
+    }
+    std::rotate(kept_.begin(), found, found + 1);
+    return kept_.front();
+}
+
+void TextPainter::draw(Surface& surface, int x, int y, std::string_view text, const TextStyle& style) {
+    if (text.empty())
+        return;
+    const Letters& drawn = letters(text, style);
+    const int left = x - drawn.margin, top = y - drawn.margin;
 
     // Blend the covered pixels onto the surface; uncovered ones leave it untouched.
-    const Rect target = intersect(Rect{x - margin, y - margin, used.width, used.height}, surface.bounds());
+    const Rect target = intersect(Rect{left, top, drawn.image.width(), drawn.image.height()}, surface.bounds());
     for (int sy = target.y; sy < target.bottom(); ++sy) {
-        const auto* in = reinterpret_cast<const QRgb*>(scratch_.constScanLine(sy - (y - margin)));
+        const auto* in = reinterpret_cast<const QRgb*>(drawn.image.constScanLine(sy - top));
         Pixel565* out = surface.row(sy);
-        for (int sx = target.x; sx < target.right(); ++sx) {
-            const QRgb premultiplied = in[sx - (x - margin)];
+        const auto [first, last] = drawn.covered[sy - top];
+        for (int sx = std::max(target.x, left + first); sx < std::min(target.right(), left + last); ++sx) {
+            const QRgb premultiplied = in[sx - left];
             const int alpha = qAlpha(premultiplied);
             if (alpha == 0)
                 continue;

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 namespace platform {
 namespace {
 
@@ -69,6 +72,36 @@ TEST_F(TextPainterTest, HardLettersUseOnlyTheTextColour) {
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 60; ++x)
             EXPECT_TRUE(surface.pixel(x, y) == 0 || surface.pixel(x, y) == toRgb565(0xC0C0C0));
+}
+
+TEST_F(TextPainterTest, KeptTextsLookAsWhenFirstDrawnAndFollowTheirStyle) {
+    TextPainter painter;
+    const TextStyle white{.font = "arial black", .size = 12, .color = 0xFFFFFF};
+    Surface first = stripes(140, 30);
+    painter.draw(first, 4, 6, "0001230", white);
+    // Many other texts in between, more than are kept, then the same text again, twice.
+    Surface scratch = stripes(140, 30);
+    for (int n = 0; n < 40; ++n)
+        painter.draw(scratch, 0, 0, std::to_string(n), white);
+    for (int round = 0; round < 2; ++round) {
+        Surface again = stripes(140, 30);
+        painter.draw(again, 4, 6, "0001230", white);
+        EXPECT_TRUE(std::equal(again.data(), again.data() + 140 * 30, first.data())) << round;
+    }
+    // The same words in another colour or size are other letters.
+    Surface red = stripes(140, 30);
+    painter.draw(red, 4, 6, "0001230", TextStyle{.font = "arial black", .size = 12, .color = 0xFF0000});
+    bool anyRed = false, anyWhite = false;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 140; ++x) {
+            anyRed = anyRed || red.rgbAt(x, y) == 0xFF0000;
+            anyWhite = anyWhite || red.rgbAt(x, y) == 0xFFFFFF;
+        }
+    EXPECT_TRUE(anyRed);
+    EXPECT_FALSE(anyWhite);
+    Surface larger = stripes(140, 30);
+    painter.draw(larger, 4, 6, "0001230", TextStyle{.font = "arial black", .size = 14, .color = 0xFFFFFF});
+    EXPECT_FALSE(std::equal(larger.data(), larger.data() + 140 * 30, first.data()));
 }
 
 TEST_F(TextPainterTest, WindowsFontNamesMapToTheirStandIns) {
