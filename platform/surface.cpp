@@ -1,6 +1,7 @@
 #include "platform/surface.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace platform {
 
@@ -8,7 +9,15 @@ Surface::Surface(int width, int height)
     : width_(std::max(0, width)), height_(std::max(0, height)),
       pixels_(static_cast<std::size_t>(width_) * height_, Pixel565{0}) {}
 
-void Surface::fill(std::uint32_t rgb) { std::fill(pixels_.begin(), pixels_.end(), toRgb565(rgb)); }
+void Surface::fill(std::uint32_t rgb) {
+    const Pixel565 value = toRgb565(rgb);
+    // Black (every frame starts black) and white have two equal bytes: the C library's fill then
+    // writes whole cache lines at once.
+    if ((value & 0xFF) == (value >> 8))
+        std::memset(pixels_.data(), value & 0xFF, pixels_.size() * sizeof(Pixel565));
+    else
+        std::fill(pixels_.begin(), pixels_.end(), value);
+}
 
 void Surface::fillRect(const Rect& rect, std::uint32_t rgb) {
     const Rect area = intersect(rect, bounds());
