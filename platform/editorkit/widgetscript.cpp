@@ -499,6 +499,17 @@ void WidgetScript::expectMessage(const QString& text) {
     fail("no message '" + text.toStdString() + "' was shown" + (seen.empty() ? "" : "; shown:" + seen));
 }
 
+std::optional<std::string> WidgetScript::leftUndone() const {
+    if (finished_)
+        return std::nullopt;
+    if (!recorder_.unanswered().empty())
+        return "'" + recorder_.unanswered().front().toStdString() + "' came without an answer";
+    for (std::size_t i = next_; i < commands_.size(); ++i)
+        if (commands_[i].words[0] != "wait")
+            return "the program ended before line " + std::to_string(commands_[i].line) + " ran";
+    return std::nullopt;
+}
+
 void WidgetScript::finish(int exitCode) {
     finished_ = true;
     timer_.stop();
@@ -528,6 +539,14 @@ bool startScriptFromEnvironment(WidgetScript::ProgramCommand programCommand) {
     auto* script = new WidgetScript(std::move(*commands), std::move(programCommand));
     script->endsProcess_ = true;
     script->setParent(QCoreApplication::instance());
+    // The program may end by itself first; a script left half done must not pass for a run.
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, script, [script] {
+        if (const std::optional<std::string> undone = script->leftUndone()) {
+            std::fprintf(stderr, "GT_TEST_SCRIPT: %s\n", undone->c_str());
+            std::fflush(nullptr);
+            std::_Exit(1);
+        }
+    });
     script->start();
     return true;
 }

@@ -28,7 +28,10 @@
 //   quit                       end the program with exit code 0
 //
 // The end of the script ends the program with exit code 0; a failing command ends it with
-// exit code 1 and a message naming the script line, as does a question nobody answered.
+// exit code 1 and a message naming the script line, as does a question nobody answered. A
+// program that ends by itself (its last window closed, or the level editor handing over to
+// the game) ends with exit code 1 too when a question came without an answer or a command
+// other than `wait` was still to run: what the script expected was never checked.
 
 #include "platform/editorkit/messagerecorder.h"
 #include "platform/testscript.h"
@@ -58,6 +61,10 @@ public:
 
     // The visible control named `name` (object name, else button text); throws when none.
     static QWidget* control(const std::string& name);
+
+    // For a program that ended before the script did: what was left undone (an unanswered
+    // question, or the first command other than `wait` that never ran); none when nothing was.
+    std::optional<std::string> leftUndone() const;
 
 private:
     void step();

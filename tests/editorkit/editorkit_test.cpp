@@ -185,6 +185,37 @@ TEST(WidgetScript, DrivesControlsAnswersQuestionsAndChecksWhatIsShown) {
     EXPECT_EQ(QApplication::exec(), 1);
 }
 
+// A program may end by itself before its script does, as an editor does when its last window
+// closes: what the script still expected must not pass unseen.
+TEST(WidgetScript, AProgramEndingByItselfLeavesTheUndoneNamed) {
+    testsupport::qtApp();
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* close = new QPushButton("Close", &window);
+    layout->addWidget(close);
+    QObject::connect(close, &QPushButton::clicked, &window, [&window] {
+        // As a close that asks about unsaved changes and then lets the last window go.
+        editorkit::askYesNo(&window, "Save changes?");
+        QApplication::quit(); // closes the window as well
+    });
+
+    const struct {
+        const char* script;
+        std::optional<std::string> undone;
+    } cases[] = {
+        {"press Close\n", "'Save changes?' came without an answer"},
+        {"answer no\npress Close\nexpect-message Save changes?\nwait 10\n", "the program ended before line 3 ran"},
+        {"answer no\npress Close\nwait 10\n", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        window.show();
+        editorkit::WidgetScript runner(platform::parseScript(c.script));
+        runner.start();
+        EXPECT_EQ(QApplication::exec(), 0) << c.script;
+        EXPECT_EQ(runner.leftUndone(), c.undone) << c.script;
+    }
+}
+
 } // namespace
 
 namespace {
