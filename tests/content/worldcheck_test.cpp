@@ -87,6 +87,7 @@ TEST_F(WorldCheckTest, NamesAMissingPictureAndAMissingSoundVariant)
     worlddata::GraphicsList graphics;
     graphics.load(world_ / "graphics.dat");
     graphics.remove(*graphics.find("boulder"));
+    graphics.remove(*graphics.find("gameover"));
     graphics.save(world_ / "graphics.dat");
     worlddata::SoundList sounds;
     sounds.load(world_ / "sounds.dat");
@@ -98,7 +99,8 @@ TEST_F(WorldCheckTest, NamesAMissingPictureAndAMissingSoundVariant)
     EXPECT_TRUE(has(all, "worlds/Classic-World/main.cfg: object 7 \"Boulder\": the picture \"boulder\" is not in the graphics list"));
     EXPECT_TRUE(has(all, "the sound family \"dig\" lacks its variant \"dig4\""));
     EXPECT_TRUE(has(all, "HUD LiveUp: the sound \"extralife\" is not in the sound list"));
-    EXPECT_EQ(all.size(), 3u);
+    EXPECT_TRUE(has(all, "worlds/Classic-World/graphics.dat: the picture \"gameover\" is missing"));
+    EXPECT_EQ(all.size(), 4u);
 }
 
 TEST_F(WorldCheckTest, NamesLevelsWithoutStartOrExitOrWithTooFewGems)

@@ -173,8 +173,11 @@ private:
     void checkPictures()
     {
         const worlddata::WorldObjects& w = *names_.objects;
-        if (!names_.graphics.find("blank"))
-            findings_.add(at("graphics.dat"), "the picture \"blank\" is missing");
+        // Two pictures every world needs without its files naming them: "blank", and
+        // "gameover", which the game shows when the game ends.
+        for (const char* needed : {"blank", "gameover"})
+            if (!names_.graphics.find(needed))
+                findings_.add(at("graphics.dat"), std::string("the picture \"") + needed + "\" is missing");
         for (int t = 1; t <= 3; ++t)
             for (int s = 1; s <= 6; ++s)
                 picture("main.cfg", "explosion " + std::to_string(t), w.explosion.pictures[t][s]);
