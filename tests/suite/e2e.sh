@@ -42,7 +42,9 @@ if [ "${1-}" = --on-display ]; then
     # The level: the start at (3, 3), gems at (5, 3) and (6, 3), the exit at (8, 3); five steps
     # to the right win it.
     "$gtreplay" --game . --world "$world" --level 1 --script "R*5" --record level01.replay --expect-exit
-    "$gtreplay" --game . --expect-exit level01.replay
+    "$gtreplay" --game . --expect-exit --grid level01.replay | tee won.txt
+    # The objects behave as defined: the rock fell into the first gem's cell behind the player.
+    grep -qx '#.  o  P...........#' won.txt
     step "the game: Custom Game"
     GT_SKIP_WAITS=1 GT_REPLAY=level01.replay GT_TEST_SCRIPT="$scripts/game.script" ./gemtrove
     test -f shots/suite-9-game-won.png
