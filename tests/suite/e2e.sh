@@ -1,6 +1,8 @@
 #!/bin/sh
 # A world made only with the suite's own programs, then played in the game, end to end under one
-# virtual X display, in a fresh copy of the default game folder:
+# virtual X display, in a fresh copy of the built game folder (its programs, "data" without the
+# options and progress a player left there, and "Classic-World", so that the new world is the
+# only custom game):
 #   1. worldhub creates "Toolmade-Caves" with Classic-World's pictures, gate sounds and music;
 #   2. mediasmith exports pictures and sounds from Classic-World into files, then imports them
 #      into the new world, names them and sets the text colour;
@@ -13,12 +15,11 @@
 #      "Custom Game" and wins its level from that replay.
 # Each program runs its script from this folder; screenshots go to SHOTS.
 #
-#   e2e.sh CONTENTGAME SCRIPTS SHOTS XVFB-RUN GTWAITALL GTREPLAY GTCHECK GEMTROVE CAVESMITH
-#          OBSMITH MEDIASMITH WORLDHUB
+#   e2e.sh GAMEFOLDER SCRIPTS SHOTS XVFB-RUN GTWAITALL
 set -eu
 
 if [ "${1-}" = --on-display ]; then
-    scripts=$2 waitall=$3 gtreplay=$4 gtcheck=$5
+    scripts=$2 waitall=$3
     world=Toolmade-Caves
     step() {
         echo "== $1 (from $(date +%s.%N | cut -c1-14))"
@@ -38,11 +39,11 @@ if [ "${1-}" = --on-display ]; then
     # The editor that came back takes the last screenshot of the chain.
     test -f shots/suite-7-cavesmith-back.png
     step "gtcheck and gtreplay"
-    "$gtcheck" . "$world"
+    ./gtcheck . "$world"
     # The level: the start at (3, 3), gems at (5, 3) and (6, 3), the exit at (8, 3); five steps
     # to the right win it.
-    "$gtreplay" --game . --world "$world" --level 1 --script "R*5" --record level01.replay --expect-exit
-    "$gtreplay" --game . --expect-exit --grid level01.replay | tee won.txt
+    ./gtreplay --game . --world "$world" --level 1 --script "R*5" --record level01.replay --expect-exit
+    ./gtreplay --game . --expect-exit --grid level01.replay | tee won.txt
     # The objects behave as defined: the rock fell into the first gem's cell behind the player.
     grep -qx '#.  o  P...........#' won.txt
     step "the game: Custom Game"
@@ -52,17 +53,21 @@ if [ "${1-}" = --on-display ]; then
     exit 0
 fi
 
-content=$1 scripts=$2 shots=$3 xvfb=$4 waitall=$5 gtreplay=$6 gtcheck=$7
-shift 7
+game=$1 scripts=$2 shots=$3 xvfb=$4 waitall=$5
 run=$(mktemp -d "${TMPDIR:-/tmp}/suite-e2e.XXXXXX")
 mkdir -p "$shots"
+rm -f "$shots"/suite-*.png
 # The screenshots are kept however the run ends.
 trap 'cp -f "$run"/shots/*.png "$shots"/ 2>/dev/null || true; rm -rf "$run"' EXIT
-cp -a "$content/." "$run/"
-cp "$@" "$run/"
-mkdir "$run/shots" "$run/exports"
+for program in gemtrove cavesmith obsmith mediasmith worldhub gtreplay gtcheck; do
+    cp "$game/$program" "$run/"
+done
+cp -a "$game/data" "$run/"
+rm -f "$run/data/options.dat" "$run"/data/*.sav
+mkdir "$run/worlds" "$run/shots" "$run/exports"
+cp -a "$game/worlds/Classic-World" "$run/worlds/"
 # A lock folder of its own: a program of the suite running elsewhere must not end these at once.
 mkdir -m 700 "$run/lock"
 cd "$run"
 env XDG_RUNTIME_DIR="$run/lock" QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy \
-    "$xvfb" -a -s "-screen 0 1400x900x24" sh "$0" --on-display "$scripts" "$waitall" "$gtreplay" "$gtcheck"
+    "$xvfb" -a -s "-screen 0 1400x900x24" sh "$0" --on-display "$scripts" "$waitall"
