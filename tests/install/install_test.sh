@@ -19,6 +19,9 @@ test -f "$prefix/share/gemtrove/game/worlds/Classic-World/main.cfg"
 
 # Started from a folder that is no game folder, each program uses the per-user one.
 export XDG_DATA_HOME="$work/data-home"
+# A lock folder of its own, so a program of the suite running elsewhere does not stop these.
+mkdir -m 700 "$work/lock"
+export XDG_RUNTIME_DIR="$work/lock"
 user=$XDG_DATA_HOME/gemtrove
 mkdir "$work/elsewhere"
 cd "$work/elsewhere"
